@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Morvane builds, tests and plays with; does nothing when all are present.
+set -euo pipefail
+pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libmpg123-dev libkissfft-dev
+      libopenmpt-dev libmp3lame-dev libgtest-dev libbenchmark-dev xvfb xdotool xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "installing: ${missing[*]}" >&2
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
