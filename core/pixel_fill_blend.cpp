@@ -1,0 +1,52 @@
+#include "core/pixel_fill_blend.h"
+
+#include "core/pixel_loops.h"
+#include "core/pixel_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+void fillPixels(uint32_t* p, int n, uint32_t colour)
+{
+    if (n > 0) std::fill_n(p, n, colour);
+}
+
+void addFillPixels(uint32_t* p, int n, uint32_t colour)
+{
+    transformPixels(p, n, [colour](uint32_t d) { return addSaturated(d, colour); });
+}
+
+void subFillPixels(uint32_t* p, int n, uint32_t colour)
+{
+    transformPixels(p, n, [colour](uint32_t d) { return subSaturated(d, colour); });
+}
+
+void copyPixels(uint32_t* dst, const uint32_t* src, int n)
+{
+    if (n > 0) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+}
+
+void addPixels(uint32_t* dst, const uint32_t* src, int n)
+{
+    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return addSaturated(d, s); });
+}
+
+void subPixels(uint32_t* dst, const uint32_t* src, int n)
+{
+    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return subSaturated(d, s); });
+}
+
+void blendPixelsBySourceAlpha(uint32_t* dst, const uint32_t* src, int n)
+{
+    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return blendWeighted(s, d, 255 - (s >> 24)); });
+}
+
+void blendPixelsLevel(uint32_t* dst, const uint32_t* src, int n, int level)
+{
+    level = std::clamp(level, 0, 255);
+    combinePixels(dst, src, n, [level](uint32_t d, uint32_t s) {
+        // No lower clamp: f is at least 512 - 255 - 255 = 2, so the source never fully covers.
+        const int f = std::min(512 - alphaOf(s) - level, 255);
+        return blendWeighted(s, d, static_cast<uint32_t>(f));
+    });
+}
