@@ -1,0 +1,6 @@
+#include "core/rotation.h"
+
+void Rotation::updateRotation(float t)
+{
+    applyKeys(rotationKeys, t, rotation);
+}
