@@ -1,0 +1,92 @@
+// File streams.
+#include "compat/bass/bass.h"
+#include "compat/bass/channel.h"
+#include "compat/bass/device.h"
+#include "compat/bass/mp3_source.h"
+
+namespace {
+
+// Caller holds the lock.
+Channel* findStream(DWORD handle) {
+    Channel* channel = findChannel(handle);
+    if (channel != nullptr && channel->source.kind != SourceKind::mp3) {
+        setError(BASS_ERROR_HANDLE);
+        return nullptr;
+    }
+    return channel;
+}
+
+}  // namespace
+
+HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length,
+                              DWORD flags) {
+    if (!device().open) {
+        setError(BASS_ERROR_INIT);
+        return 0;
+    }
+    if (mem || offset != 0 || length != 0) {
+        setError(BASS_ERROR_NOTAVAIL);
+        return 0;
+    }
+    if (file == nullptr) {
+        setError(BASS_ERROR_FILEOPEN);
+        return 0;
+    }
+    Channel* channel = new Channel;
+    if (!openMp3Source(channel->source, static_cast<const char*>(file),
+                       (flags & BASS_STREAM_PRESCAN) != 0)) {
+        delete channel;
+        return 0;
+    }
+    channel->flags = flags;
+    channel->freq = static_cast<float>(channel->source.rate);
+    DeviceLock lock;
+    const HSTREAM handle = addChannel(channel);
+    if (handle == 0) {
+        closeChannel(channel);
+        return 0;
+    }
+    setError(BASS_OK);
+    return handle;
+}
+
+QWORD BASS_StreamGetLength(HSTREAM handle) {
+    DeviceLock lock;
+    Channel* channel = findStream(handle);
+    if (channel == nullptr)
+        return static_cast<QWORD>(-1);
+    if (channel->source.lengthFrames < 0) {
+        setError(BASS_ERROR_NOTAVAIL);
+        return static_cast<QWORD>(-1);
+    }
+    setError(BASS_OK);
+    return static_cast<QWORD>(channel->source.lengthFrames) * 4;
+}
+
+BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
+    DeviceLock lock;
+    Channel* channel = findStream(handle);
+    if (channel == nullptr)
+        return FALSE;
+    if ((flush || channel->ended) && !seekChannel(*channel, 0)) {
+        setError(BASS_ERROR_POSITION);
+        return FALSE;
+    }
+    channel->loop = (flags & BASS_SAMPLE_LOOP) != 0;
+    channel->playing = true;
+    // Output paused by BASS_Stop starts again with the first play.
+    SDL_PauseAudioDevice(device().id, 0);
+    setError(BASS_OK);
+    return TRUE;
+}
+
+BOOL BASS_StreamFree(HSTREAM handle) {
+    DeviceLock lock;
+    Channel* channel = findStream(handle);
+    if (channel == nullptr)
+        return FALSE;
+    removeChannel(channel);
+    closeChannel(channel);
+    setError(BASS_OK);
+    return TRUE;
+}

@@ -1,0 +1,55 @@
+#include "compat/bass/device.h"
+
+#include "compat/bass/channel.h"
+
+namespace {
+thread_local int errorCode = BASS_OK;
+}
+
+Device& device() {
+    static Device instance;
+    return instance;
+}
+
+void setError(int code) { errorCode = code; }
+
+int lastError() { return errorCode; }
+
+DeviceLock::DeviceLock() : locked(device().open ? device().id : 0) {
+    if (locked != 0)
+        SDL_LockAudioDevice(locked);
+}
+
+DeviceLock::~DeviceLock() {
+    if (locked != 0)
+        SDL_UnlockAudioDevice(locked);
+}
+
+Channel* findChannel(DWORD handle) {
+    if (handle != 0) {
+        for (Channel* channel : device().channels)
+            if (channel != nullptr && channel->handle == handle)
+                return channel;
+    }
+    setError(BASS_ERROR_HANDLE);
+    return nullptr;
+}
+
+DWORD addChannel(Channel* channel) {
+    Device& dev = device();
+    for (Channel*& slot : dev.channels) {
+        if (slot == nullptr) {
+            channel->handle = dev.nextHandle++;
+            slot = channel;
+            return channel->handle;
+        }
+    }
+    setError(BASS_ERROR_NOCHAN);
+    return 0;
+}
+
+void removeChannel(Channel* channel) {
+    for (Channel*& slot : device().channels)
+        if (slot == channel)
+            slot = nullptr;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one output device, its channel table and the per-thread error code.
+#include <SDL2/SDL.h>
+
+#include "compat/bass/bass.h"
+
+struct Channel;
+
+struct Device {
+    bool open = false;
+    SDL_AudioDeviceID id = 0;
+    int freq = 44100;
+    float volume = 1.0f;  // output gain 0..1
+    Channel* channels[BASS_MAX_CHANNELS] = {};
+    DWORD nextHandle = 1;
+    DWORD nextSync = 1;
+};
+
+Device& device();
+
+void setError(int code);
+int lastError();
+
+// Holds the device lock, when the device is open, for the lifetime of the object.
+class DeviceLock {
+public:
+    DeviceLock();
+    ~DeviceLock();
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID locked;
+};
+
+// Caller holds the lock. Sets BASS_ERROR_HANDLE when not found.
+Channel* findChannel(DWORD handle);
+// Caller holds the lock. Takes ownership; returns 0 with BASS_ERROR_NOCHAN when full.
+DWORD addChannel(Channel* channel);
+// Caller holds the lock.
+void removeChannel(Channel* channel);

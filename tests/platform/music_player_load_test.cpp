@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <cstdlib>
+
+#include "compat/bass/bass.h"
+#include "platform/music_player.h"
+#include "tests/compat/bass_test_support.h"
+#include "tests/compat/mp3_fixture.h"
+
+namespace {
+
+class MusicLoad : public ::testing::Test {
+protected:
+    MusicPlayer player;
+    void TearDown() override { BASS_Free(); }
+};
+
+// The audio device cannot start: the message under "Bass error!" and status 1.
+TEST(MusicLoadDeathTest, NoAudioDeviceEndsTheProcess) {
+    const std::string path = fixture::writeMp3("music.mp3", 0.3, 44100, fixture::silence);
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            MusicPlayer player;
+            player.loadStream(path.c_str());
+        },
+        testing::ExitedWithCode(1), "Bass error!: Error\\(3\\): Can't initialize device");
+}
+
+TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess) {
+    const std::string path = fixture::tempPath("noise.bin");
+    ASSERT_TRUE(fixture::writeFile(path, std::vector<unsigned char>(3000, 0x11)));
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            MusicPlayer player;
+            player.loadModuleOrStream(path.c_str());
+        },
+        testing::ExitedWithCode(1), "noise\\.bin(.|\n)*Bass error!: Error\\(6\\): Can't play the file");
+}
+
+// A missing music file: one line naming it; the device is up and the clock reads the
+// library's failure value.
+TEST_F(MusicLoad, MissingFileIsNamedAndLeavesNoChannel) {
+    const std::string path = fixture::tempPath("vesk_test2.mp3");
+    testing::internal::CaptureStderr();
+    player.loadStream(path.c_str());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(player.stream, 0u);
+    EXPECT_EQ(player.length, 0u);
+    EXPECT_FALSE(BASS_Init(1, 44100, 0, nullptr, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+    player.play();
+    player.enableMusicClock(2.0f);
+    EXPECT_EQ(player.getTime(10.0f), -1.0f);
+}
+
+TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel) {
+    const std::string path = fixture::writeModule("tune.mod", 6);
+    player.loadModuleOrStream(path.c_str());
+    ASSERT_NE(player.module, 0u);
+    EXPECT_EQ(player.stream, 0u);
+    EXPECT_EQ(player.channelCount, 4);
+    EXPECT_EQ(player.length, BASS_MusicGetLength(player.module, TRUE));
+    EXPECT_GT(player.length, 0u);
+    const auto start = std::chrono::steady_clock::now();
+    player.play();
+    player.enableMusicClock(2.0f);
+    sleepMs(300);
+    EXPECT_NEAR(player.getTime(77.0f), secondsSince(start), 0.15);
+    // The 512-point request reads the stream only, which a module player has not.
+    float out[256];
+    EXPECT_EQ(player.getFFT(out), static_cast<DWORD>(-1));
+}
+
+TEST_F(MusicLoad, ModuleOrStreamTakesAnMp3AsAStream) {
+    const std::string path = fixture::writeMp3("music.mp3", 1.0, 44100, fixture::silence);
+    player.loadModuleOrStream(path.c_str());
+    ASSERT_NE(player.stream, 0u);
+    EXPECT_EQ(player.module, 0u);
+    EXPECT_EQ(player.channelCount, 0);
+    EXPECT_EQ(player.length, 44100u * 4);
+    player.play();
+    float out[256];
+    EXPECT_EQ(player.getFFT(out), 256 * sizeof(float));
+}
+
+// Pitch down, then fade to silence, then the library is released.
+TEST_F(MusicLoad, FadeOutSlidesThenFreesTheLibrary) {
+    const std::string path = fixture::writeMp3("music.mp3", 2.0, 44100, fixture::silence);
+    player.loadStream(path.c_str());
+    ASSERT_NE(player.stream, 0u);
+    player.play();
+    player.setVolume(80);
+    const auto start = std::chrono::steady_clock::now();
+    player.close();
+    const double took = secondsSince(start);
+    EXPECT_GE(took, 0.5);
+    EXPECT_LT(took, 0.8);
+    EXPECT_EQ(BASS_ChannelGetPosition(player.stream), static_cast<QWORD>(-1));
+    EXPECT_FALSE(BASS_Free());
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+}
+
+}  // namespace
