@@ -1,0 +1,34 @@
+// morvane-make-data DIR [SEED]: writes the stand-in data set into DIR.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/standin_data.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: morvane-make-data DIR [SEED]\n");
+        return 2;
+    }
+    uint64_t seed = 1;
+    if (argc == 3) {
+        char* end = nullptr;
+        seed = std::strtoull(argv[2], &end, 10);
+        if (*argv[2] == '\0' || *end != '\0') {
+            std::fprintf(stderr, "morvane-make-data: the seed must be a decimal number: %s\n", argv[2]);
+            return 2;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    if (!tools::makeStandinData(argv[1], seed, error)) {
+        std::fprintf(stderr, "morvane-make-data: %s\n", error.c_str());
+        return 1;
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("morvane-make-data: %zu files in %s (seed %llu, %.2f s)\n", tools::standinPaths().size(),
+        argv[1], static_cast<unsigned long long>(seed), took.count());
+    return 0;
+}
