@@ -2,7 +2,7 @@
 # Installs the Debian packages Morvane builds, tests and plays with; does nothing when all are present.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libmpg123-dev libkissfft-dev
-      libopenmpt-dev libmp3lame-dev libgtest-dev libbenchmark-dev xvfb xdotool xauth)
+      libopenmpt-dev libmp3lame-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

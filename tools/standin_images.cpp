@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "production/image_lists.h"
 #include "tools/bitmap_font.h"
 #include "tools/image.h"
 #include "tools/image_patterns.h"
@@ -12,32 +13,15 @@ namespace tools {
 
 const std::vector<std::vector<std::string>>& imageLists()
 {
-    static const std::vector<std::vector<std::string>> lists = {
-        {"data/mess/noise/1/1.png", "data/mess/noise/1/2.png", "data/mess/noise/1/3.png",
-            "data/mess/noise/1/4.png", "data/mess/noise/1/5.png", "data/mess/noise/1/6.png",
-            "data/mess/noise/1/7.png", "data/mess/noise/1/8.png"},
-        {"data/mess/noise/2/1.png", "data/mess/noise/2/2.png", "data/mess/noise/2/3.png",
-            "data/mess/noise/2/4.png", "data/mess/noise/2/5.png", "data/mess/noise/2/6.png"},
-        {"data/mess/noise/3/1.png", "data/mess/noise/3/2.png", "data/mess/noise/3/3.png",
-            "data/mess/noise/3/4.png", "data/mess/noise/3/5.png", "data/mess/noise/3/6.png",
-            "data/mess/noise/3/7.png", "data/mess/noise/3/8.png", "data/mess/noise/3/9.png"},
-        {"data/overlays/interlace.png", "data/overlays/noise.png", "data/overlays/noisebg.png",
-            "data/mess/test.png", "data/overlays/interlace4x.png", "data/mess/over1.png",
-            "data/mess/over2.png", "data/mess/over3.png", "data/mess/over4.png", "data/mess/over5.png"},
-        {"data/mess/brask.png", "data/mess/cred1.png", "data/mess/cred2.png", "data/mess/cred3.png",
-            "data/mess/cred4.png", "data/mess/cred5.png"},
-        {"data/mess/text1.png", "data/mess/text2.png", "data/mess/text3.png", "data/mess/title.png"},
-        {"data/textpverlay/3.png", "data/textpverlay/4.png", "data/textpverlay/twe.png",
-            "data/textpverlay/2.png", "data/textpverlay/ogk.png"},
-        {"data/mess/masksi3.png", "data/mess/none.png"},
-        {"data/mess/f2.jpg", "data/mess/over.png", "data/mess/eg1.png", "data/mess/egqueen.png",
-            "data/mess/none.png", "data/mess/none.png", "data/mess/vn.png", "data/mess/scroll2.png",
-            "data/mess/scroll.png", "data/mess/iyf.png", "data/mess/iyf2.png", "data/mess/iyf3.png",
-            "data/mess/iyf4.png"},
-        {"data/greets/ulm.png", "data/greets/1.png", "data/greets/2.png", "data/greets/3.png",
-            "data/greets/4.png", "data/greets/5.png", "data/greets/6.png"},
-        {"data/mess/credend.png"},
-    };
+    static const std::vector<std::vector<std::string>> lists = [] {
+        std::vector<std::vector<std::string>> all;
+        for (int list = 1; list <= imageListCount; ++list) {
+            all.emplace_back();
+            for (const char* const* file = imageListFiles(list); *file != nullptr; ++file)
+                all.back().emplace_back(*file);
+        }
+        return all;
+    }();
     return lists;
 }
 

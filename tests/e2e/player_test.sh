@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# player_test.sh CASE PLAYER DATA: runs the player in a copy of the data folder and checks its
+# exit status, standard error and "synch.txt".
+set -uo pipefail
+case_name=$1 player=$2 data=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$data"/. "$work"
+cd "$work"
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAIL: $*" >&2; [ -f stderr.txt ] && sed 's/^/  player: /' stderr.txt >&2; exit 1; }
+
+# Runs the body on a display of its own, so key events reach only this player.
+on_own_display() {
+  xvfb-run -a -s "-screen 0 800x600x24" bash -c "$1" _ "$player"
+}
+
+wait_for_window='for i in $(seq 100); do
+    xdotool search --onlyvisible --name "Quessaly by Tovrinek" >/dev/null 2>&1 && break; sleep 0.1; done'
+
+case $case_name in
+seek_and_mark)
+  on_own_display "
+    timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
+    $wait_for_window
+    sleep 1.5
+    for k in Right Right Up; do xdotool key \$k; sleep 0.4; done
+    xdotool key Escape
+    wait \$pid; echo \$? > status.txt"
+  [ "$(cat status.txt)" = 0 ] || fail "exit status $(cat status.txt)"
+  [ "$(wc -l < synch.txt)" = 1 ] || fail "synch.txt holds $(wc -l < synch.txt) lines"
+  grep -qE '^[0-9]+\.[0-9]{2}$' synch.txt || fail "mark '$(cat synch.txt)' is not a time with two decimals"
+  awk '{ exit !($1 >= 4.0) }' synch.txt || fail "mark $(cat synch.txt) is before the two seeks"
+  ;;
+escape_before_first_frame)
+  echo "0.00" > synch.txt
+  on_own_display "
+    # The X server lets go of a fake key when its client leaves, so xdotool stays while it holds.
+    xdotool keydown Escape sleep 20 keyup Escape & holder=\$!
+    sleep 0.3
+    timeout 30 \"\$1\" 2>stderr.txt; echo \$? > status.txt
+    kill \$holder"
+  [ "$(cat status.txt)" = 0 ] || fail "exit status $(cat status.txt)"
+  [ -f synch.txt ] && [ ! -s synch.txt ] || fail "synch.txt is not empty"
+  ;;
+marks_emptied_each_run)
+  printf '1.00\n2.00\n' > synch.txt
+  on_own_display "
+    timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
+    $wait_for_window
+    sleep 1
+    xdotool key Escape
+    wait \$pid; echo \$? > status.txt"
+  [ "$(cat status.txt)" = 0 ] || fail "exit status $(cat status.txt)"
+  [ ! -s synch.txt ] || fail "marks of the last run are still there: $(cat synch.txt)"
+  ;;
+missing_image)
+  # No display: the window's failure is reported and start-up goes on to the images.
+  rm data/mess/credend.png
+  env -u DISPLAY -u WAYLAND_DISPLAY "$player" 2>stderr.txt; status=$?
+  [ $status = 1 ] || fail "exit status $status"
+  grep -qx 'Error: Texture file not found!' stderr.txt || fail "no image message"
+  ;;
+no_audio_device)
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=none-such "$player" 2>stderr.txt; status=$?
+  [ $status = 1 ] || fail "exit status $status"
+  grep -qE '^Bass error!: Error\(-?[0-9]+\): Can.t initialize device$' stderr.txt || fail "no audio message"
+  [ -f synch.txt ] && [ ! -s synch.txt ] || fail "synch.txt was not emptied before the music started"
+  ;;
+*) fail "unknown case $case_name" ;;
+esac
+echo "ok: $case_name"
