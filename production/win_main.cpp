@@ -7,32 +7,16 @@
 #include "platform/input_flags.h"
 #include "platform/music_player.h"
 #include "platform/window.h"
-#include "production/image_lists.h"
-#include "production/schedule.h"
+#include "production/production.h"
 #include "production/time_marks.h"
 
 namespace {
 
-constexpr int frameWidth = 512;
-constexpr int frameHeight = 384;
-constexpr float productionEnd = 122.0f;
-constexpr float startOffset = 0.0f;
 constexpr float seekStep = 2.0f;
 
 bool escapePressed()
 {
     return GetAsyncKeyState(VK_ESCAPE) != 0;
-}
-
-EffectManager* buildProduction()
-{
-    EffectManager* manager = new EffectManager;
-    ImageLists images = loadImageLists();
-    manager->init(frameWidth, frameHeight);
-    manager->setEndTime(productionEnd);
-    manager->setStartOffset(startOffset);
-    buildSchedule(*manager, images);
-    return manager;
 }
 
 void startMusic(MusicPlayer& music, EffectManager& manager)

@@ -1,0 +1,10 @@
+#pragma once
+// Everything the production draws: the manager with its screen, the image lists and the schedule.
+#include "core/effect_manager.h"
+
+constexpr int frameWidth = 512;
+constexpr int frameHeight = 384;
+constexpr float productionEnd = 122.0f;
+
+// Loads every image and scene from the working folder; a missing image ends the process.
+EffectManager* buildProduction();
