@@ -1,0 +1,67 @@
+#include "effects/fx_parallax.h"
+
+#include "core/float_to_int.h"
+#include "core/pixel_fill_blend.h"
+#include "effects/frame_target.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kScreenWidth = 512;
+constexpr int kScreenHeight = 384;
+
+// v mod m in 0..m-1; a negative time then scrolls the other way instead of reading before the copy.
+int wrap(int64_t v, int m)
+{
+    const int64_t r = v % m;
+    return static_cast<int>(r < 0 ? r + m : r);
+}
+
+} // namespace
+
+FX_Parallax::FX_Parallax(int width, int height, int flags) : Effect(width, height), flags(flags)
+{
+    if (count > 0) savedPixels = new uint32_t[count];
+}
+
+FX_Parallax::~FX_Parallax()
+{
+    delete[] savedPixels;
+}
+
+int FX_Parallax::speedFactor() const
+{
+    return (flags & kParallaxRandomSpeed) ? std::rand() % 6 + 1 : 1;
+}
+
+void FX_Parallax::render()
+{
+    if (width != kScreenWidth || height != kScreenHeight || !targetHoldsFrame(*this)) return;
+    uint32_t* p = target->pixels;
+    copyPixels(savedPixels, p, count);
+    // Both passes read the copy, so with both flags the column pass replaces the row pass.
+    if (flags & kParallaxRows) scrollRows(p, truncateToInt(speedFactor() * 500 * currentTime));
+    if (flags & kParallaxColumns) scrollColumns(p, truncateToInt(speedFactor() * 500 * currentTime));
+}
+
+void FX_Parallax::scrollRows(uint32_t* p, int offset) const
+{
+    uint32_t* dst = p;
+    for (int r = 0; r < kScreenHeight; ++r, dst += kScreenWidth) {
+        const int src = wrap(int64_t{ offset } + kScreenHeight - r, kScreenHeight);
+        copyPixels(dst, savedPixels + src * kScreenWidth, kScreenWidth);
+    }
+}
+
+void FX_Parallax::scrollColumns(uint32_t* p, int offset) const
+{
+    // Column i takes column (offset + 511 - i) mod 512: each row read backward from c, wrapping once.
+    const int c = wrap(int64_t{ offset } + kScreenWidth - 1, kScreenWidth);
+    uint32_t* dst = p;
+    const uint32_t* row = savedPixels;
+    for (int y = 0; y < kScreenHeight; ++y, row += kScreenWidth) {
+        for (int i = c; i >= 0; --i) *dst++ = row[i];
+        for (int i = kScreenWidth - 1; i > c; --i) *dst++ = row[i];
+    }
+}
