@@ -1,0 +1,16 @@
+#pragma once
+// A polygon over a vertex buffer that its owner allocates and frees.
+#include "core/vector3.h"
+#include "scene3d/vertex.h"
+
+#include <cstdint>
+
+class Polygon {
+public:
+    Vector3 spareVector{0.0f, 0.0f, 0.0f};
+    int spareA = 0;
+    int spareB = 0;
+    uint8_t spareFlag = 0;
+    Vertex* vertices = nullptr;
+    int count = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Shared set-up of the triangle fills: edge tables filled, rows to draw chosen.
+#include "core/frame_buffers.h"
+#include "scene3d/rasterisers.h"
+
+#include <cstdint>
+
+// Resets the tables, sorts v by y, scans the three edges and returns the rows
+// [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer; false when none.
+// scan merges one edge; leftReset is the x that marks a row no edge reached.
+using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
+bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
+                   float leftReset = 512.0f);
+
+// Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
+// were cut off on the left. False when the row is empty.
+bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip);
+
+// Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
+// draws one row from its first column.
+template <typename Span>
+void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], Span span,
+                  EdgeScan scan = scanEdge, float leftReset = 512.0f)
+{
+    int yFirst;
+    int yEnd;
+    if (!setUpTriangle(v, width, height, yFirst, yEnd, scan, leftReset)) return;
+    for (int y = yFirst; y < yEnd; ++y) {
+        int xFirst;
+        int xLast;
+        int skip;
+        if (!spanColumns(y, width, xFirst, xLast, skip)) continue;
+        const int i = y * width + xFirst;
+        span(pixels + i, zBuffer + i, xLast - xFirst + 1, leftEdges[y], rightEdges[y], skip);
+    }
+}
