@@ -42,4 +42,13 @@ public:
     void absDiffInto(PixelArray& target, int level) const;
     // Copies source pixels except 0x00000000, which leaves this pixel unchanged.
     void copyKeyed(const PixelArray& source);
+
+    // blitClipped of source into this buffer with its top-left corner at (x, y).
+    void blit(int x, int y, const PixelArray* source);
+    // boxBlur of this buffer into target with radius 8; needs initBoxBlur(width, height, 8) and a
+    // target holding at least count pixels, otherwise nothing is done.
+    void blurInto(PixelArray& target) const;
+    // luminanceMosaic of source (at least count pixels) into this buffer with four 16 x 16 tiles;
+    // tiles holding fewer pixels are skipped.
+    void luminanceMosaic(const PixelArray& source, PixelArray** tiles);
 };

@@ -1,18 +1,16 @@
 #include "tools/sine_table.h"
 
-#include <cmath>
+#include "core/rotation_tables.h"
+
 #include <cstdio>
 
 namespace tools {
 
 std::vector<int32_t> sineTableValues()
 {
-    std::vector<int32_t> values(512);
-    for (int i = 0; i < 256; ++i) {
-        const double angle = i * 6.283185307179586 / 256.0;
-        values[i] = static_cast<int32_t>(std::sin(angle) * 1024.0);
-        values[256 + i] = static_cast<int32_t>(std::cos(angle) * 1024.0);
-    }
+    // The engine's own rule, so the file and the engine's fallback cannot differ.
+    std::vector<int32_t> values(2 * kRotationSteps);
+    computeSineTable(values.data(), values.data() + kRotationSteps);
     return values;
 }
 

@@ -57,7 +57,8 @@ marks_emptied_each_run)
   ;;
 missing_image)
   # No display: the window's failure is reported and start-up goes on to the images.
-  rm data/mess/credend.png
+  # An image that no effect draws still has to load.
+  rm data/mess/test.png
   env -u DISPLAY -u WAYLAND_DISPLAY "$player" 2>stderr.txt; status=$?
   [ $status = 1 ] || fail "exit status $status"
   grep -qx 'Error: Texture file not found!' stderr.txt || fail "no image message"
