@@ -44,32 +44,18 @@ void drawTexturedTriangle(uint32_t* pixels, int width, int height, const ScreenV
     const float texW = static_cast<float>(texWidth);
     const float texH = static_cast<float>(texHeight);
     auto span = [=](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        const float width = r.x - l.x;
-        const float invZStep = (r.invZ - l.invZ) / width;
-        const float uStep = (r.uOverZ - l.uOverZ) / width;
-        const float vStep = (r.vOverZ - l.vOverZ) / width;
-        float invZ = l.invZ;
-        float uOverZ = l.uOverZ;
-        float vOverZ = l.vOverZ;
-        if (skip > 0) {
-            const float s = static_cast<float>(skip);
-            invZ += invZStep * s;
-            uOverZ += uStep * s;
-            vOverZ += vStep * s;
-        }
+        SpanWalk w(l, r, skip);
         do {
-            if (invZ < *z) {
-                const float depth = 1.0f / invZ;
-                const int row = truncateToInt(vOverZ * depth * texH) & rowMask;
-                const int column = truncateToInt(uOverZ * depth * texW) & columnMask;
+            if (w.invZ < *z) {
+                const float depth = 1.0f / w.invZ;
+                const int row = truncateToInt(w.vOverZ * depth * texH) & rowMask;
+                const int column = truncateToInt(w.uOverZ * depth * texW) & columnMask;
                 *p = texels[row * texWidth + column];
-                *z = invZ;
+                *z = w.invZ;
             }
             ++p;
             ++z;
-            invZ += invZStep;
-            uOverZ += uStep;
-            vOverZ += vStep;
+            w.step();
         } while (--count);
     };
     fillTriangle(pixels, width, height, v, span);

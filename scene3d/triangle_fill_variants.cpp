@@ -25,26 +25,12 @@ void drawTexturedTriangleNoZ(uint32_t* pixels, int width, int height, const Scre
     const float texW = static_cast<float>(texWidth);
     const float texH = static_cast<float>(texHeight);
     auto span = [=](uint32_t* p, float*, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        const float width = r.x - l.x;
-        const float invZStep = (r.invZ - l.invZ) / width;
-        const float uStep = (r.uOverZ - l.uOverZ) / width;
-        const float vStep = (r.vOverZ - l.vOverZ) / width;
-        float invZ = l.invZ;
-        float uOverZ = l.uOverZ;
-        float vOverZ = l.vOverZ;
-        if (skip > 0) {
-            const float s = static_cast<float>(skip);
-            invZ += invZStep * s;
-            uOverZ += uStep * s;
-            vOverZ += vStep * s;
-        }
+        SpanWalk w(l, r, skip);
         do {
-            const int column = clampInto(truncateToInt(uOverZ / invZ * texW), texWidth);
-            const int row = clampInto(truncateToInt(vOverZ / invZ * texH), texHeight);
+            const int column = clampInto(truncateToInt(w.uOverZ / w.invZ * texW), texWidth);
+            const int row = clampInto(truncateToInt(w.vOverZ / w.invZ * texH), texHeight);
             *p++ = texels[row * texWidth + column];
-            invZ += invZStep;
-            uOverZ += uStep;
-            vOverZ += vStep;
+            w.step();
         } while (--count);
     };
     fillTriangle(pixels, width, height, v, span);
@@ -57,31 +43,17 @@ void drawAffineTexturedTriangle(uint32_t* pixels, int width, int height, const S
     const float texW = static_cast<float>(texWidth);
     const float texH = static_cast<float>(texHeight);
     auto span = [=](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        const float width = r.x - l.x;
-        const float invZStep = (r.invZ - l.invZ) / width;
-        const float uStep = (r.uOverZ - l.uOverZ) / width;
-        const float vStep = (r.vOverZ - l.vOverZ) / width;
-        float invZ = l.invZ;
-        float u = l.uOverZ;
-        float tv = l.vOverZ;
-        if (skip > 0) {
-            const float s = static_cast<float>(skip);
-            invZ += invZStep * s;
-            u += uStep * s;
-            tv += vStep * s;
-        }
+        SpanWalk w(l, r, skip);
         do {
-            if (invZ >= *z) {
-                const int column = clampInto(truncateToInt(u * texW), texWidth);
-                const int row = clampInto(truncateToInt(tv * texH), texHeight);
+            if (w.invZ >= *z) {
+                const int column = clampInto(truncateToInt(w.uOverZ * texW), texWidth);
+                const int row = clampInto(truncateToInt(w.vOverZ * texH), texHeight);
                 *p = texels[row * texWidth + column];
-                *z = invZ;
+                *z = w.invZ;
             }
             ++p;
             ++z;
-            invZ += invZStep;
-            u += uStep;
-            tv += vStep;
+            w.step();
         } while (--count);
     };
     fillTriangle(pixels, width, height, v, span, scanEdgeAffine, 511.0f);

@@ -16,6 +16,40 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
 // were cut off on the left. False when the row is empty.
 bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip);
 
+// 1/z, u/z and v/z across one row, from its first drawn column (skip columns in), one
+// column per step.
+struct SpanWalk {
+    float invZ;
+    float uOverZ;
+    float vOverZ;
+    float invZStep;
+    float uStep;
+    float vStep;
+
+    SpanWalk(const EdgeEntry& l, const EdgeEntry& r, int skip)
+    {
+        const float width = r.x - l.x;
+        invZStep = (r.invZ - l.invZ) / width;
+        uStep = (r.uOverZ - l.uOverZ) / width;
+        vStep = (r.vOverZ - l.vOverZ) / width;
+        invZ = l.invZ;
+        uOverZ = l.uOverZ;
+        vOverZ = l.vOverZ;
+        if (skip > 0) {
+            const float s = static_cast<float>(skip);
+            invZ += invZStep * s;
+            uOverZ += uStep * s;
+            vOverZ += vStep * s;
+        }
+    }
+    void step()
+    {
+        invZ += invZStep;
+        uOverZ += uStep;
+        vOverZ += vStep;
+    }
+};
+
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
 // draws one row from its first column.
 template <typename Span>
