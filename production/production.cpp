@@ -2,6 +2,7 @@
 
 #include "production/image_lists.h"
 #include "production/schedule.h"
+#include "scene3d/frustum.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr float startOffset = 0.0f;
 
 EffectManager* buildProduction()
 {
+    // The view is a little smaller than the frame, as the scenes were made for it.
+    setupFrustum(256, 503, 375, -1, -10000);
     EffectManager* manager = new EffectManager;
     ImageLists images = loadImageLists();
     manager->init(frameWidth, frameHeight);

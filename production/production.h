@@ -6,5 +6,5 @@ constexpr int frameWidth = 512;
 constexpr int frameHeight = 384;
 constexpr float productionEnd = 122.0f;
 
-// Loads every image and scene from the working folder; a missing image ends the process.
+// Sets up the 3D view, then loads every image and scene from the working folder; a missing image ends the process.
 EffectManager* buildProduction();

@@ -1,0 +1,11 @@
+#pragma once
+// A placeholder effect: it draws nothing.
+#include "core/effect.h"
+
+class FX_SpriteRotate : public Effect {
+public:
+    FX_SpriteRotate(int width, int height) : Effect(width, height) {}
+
+    void update() override { Effect::update(); }
+    void render() override {}
+};

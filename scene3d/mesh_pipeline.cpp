@@ -1,0 +1,110 @@
+#include "scene3d/mesh_pipeline.h"
+
+#include "scene3d/clipping.h"
+#include "scene3d/frustum.h"
+
+bool hasClipBuffers(const Mesh& mesh)
+{
+    if (mesh.triangles == nullptr || mesh.clipOutput == nullptr) return false;
+    for (const Polygon* stage : mesh.clipStages)
+        if (stage == nullptr) return false;
+    return true;
+}
+
+void setUpCorners(Mesh& mesh, int faceLimit, bool allEdges, bool withUVs)
+{
+    for (int i = 0; i < faceLimit; ++i) {
+        const Face& face = mesh.faces[i];
+        Vertex* corner = mesh.triangles[i].vertices;
+        corner[0] = Vertex(mesh.transformed[face.a]);
+        corner[1] = Vertex(mesh.transformed[face.b]);
+        corner[2] = Vertex(mesh.transformed[face.c]);
+        if (allEdges) corner[0].edgeFlag = corner[1].edgeFlag = corner[2].edgeFlag = 1;
+        if (withUVs) {
+            corner[0].u = face.uv0.x;
+            corner[0].v = face.uv0.y;
+            corner[1].u = face.uv1.x;
+            corner[1].v = face.uv1.y;
+            corner[2].u = face.uv2.x;
+            corner[2].v = face.uv2.y;
+        }
+    }
+}
+
+void setUpPositions(Mesh& mesh, bool faceFlags)
+{
+    for (int i = 0; i < mesh.faceCount; ++i) {
+        const Face& face = mesh.faces[i];
+        Vertex* corner = mesh.triangles[i].vertices;
+        corner[0].position = mesh.transformed[face.a].position;
+        corner[1].position = mesh.transformed[face.b].position;
+        corner[2].position = mesh.transformed[face.c].position;
+        if (faceFlags) {
+            corner[0].edgeFlag = face.edgeAB;
+            corner[1].edgeFlag = face.edgeBC;
+            corner[2].edgeFlag = face.edgeCA;
+        }
+    }
+}
+
+void clipFaces(Mesh& mesh, int faceLimit, bool withFlags)
+{
+    void (*clip)(Polygon*, const Polygon*, const Plane*) = withFlags ? clipPolygonWithFlags : clipPolygon;
+    for (int i = 0; i < faceLimit; ++i) {
+        const Polygon* in = &mesh.triangles[i];
+        for (int k = 0; k < Mesh::clipStageCount; ++k) {
+            Polygon* out = &mesh.clipStages[k][i];
+            clip(out, in, &frustumPlanes[k]);
+            in = out;
+        }
+    }
+}
+
+namespace {
+
+template <FanCopy copy>
+void copyCorner(Vertex& out, const Vertex& in)
+{
+    if constexpr (copy == FanCopy::whole) {
+        out = in;
+    } else {
+        out.position = in.position;
+        if constexpr (copy == FanCopy::positionAndFlag) out.edgeFlag = in.edgeFlag;
+    }
+}
+
+template <FanCopy copy>
+void fanWith(Mesh& mesh, int faceLimit)
+{
+    int count = 0;
+    for (int i = 0; i < faceLimit; ++i) {
+        const Polygon& polygon = mesh.clipStages[Mesh::clipStageCount - 1][i];
+        const Vertex* corner = polygon.vertices;
+        // The output is sized for the worst case; the bound only guards a mesh whose
+        // faces grew after its buffers were made.
+        for (int j = 0; j + 2 < polygon.count && count + 3 <= mesh.clipOutputCapacity; ++j) {
+            copyCorner<copy>(mesh.clipOutput[count], corner[0]);
+            copyCorner<copy>(mesh.clipOutput[count + 1], corner[j + 1]);
+            copyCorner<copy>(mesh.clipOutput[count + 2], corner[j + 2]);
+            count += 3;
+        }
+    }
+    mesh.clipOutputCount = count;
+}
+
+} // namespace
+
+void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy)
+{
+    switch (copy) {
+    case FanCopy::whole:
+        fanWith<FanCopy::whole>(mesh, faceLimit);
+        break;
+    case FanCopy::positionAndFlag:
+        fanWith<FanCopy::positionAndFlag>(mesh, faceLimit);
+        break;
+    case FanCopy::position:
+        fanWith<FanCopy::position>(mesh, faceLimit);
+        break;
+    }
+}

@@ -1,0 +1,97 @@
+#include "production/production.h"
+#include "tools/standin_data.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole production built once from a fresh stand-in data set.
+class Schedule : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = fs::temp_directory_path() / ("schedule-" + std::to_string(::getpid()));
+        std::string error;
+        ASSERT_TRUE(tools::makeStandinData(dir.string(), 1, error)) << error;
+        fs::current_path(dir);
+        testing::internal::CaptureStderr();
+        manager = buildProduction();
+        testing::internal::GetCapturedStderr();
+    }
+    static void TearDownTestSuite()
+    {
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(dir);
+    }
+
+    // 1-based rows, as the schedule numbers them.
+    static Effect& row(int n) { return *manager->getEffect(n - 1); }
+
+    static std::set<int> activeRows(float t)
+    {
+        std::set<int> rows;
+        for (int n = 1; n <= manager->getEffectCount(); ++n)
+            if (row(n).isActive(t)) rows.insert(n);
+        return rows;
+    }
+
+    static inline fs::path dir;
+    static inline EffectManager* manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(Schedule, HasSeventyFiveRowsActiveInTheirWindows)
+{
+    ASSERT_EQ(manager->getEffectCount(), 75);
+    EXPECT_EQ(activeRows(0.0f), (std::set<int> {3, 4, 45, 74, 75}));
+
+    std::set<int> at36 = activeRows(36.5f);
+    EXPECT_FALSE(at36.count(4));
+    EXPECT_TRUE(at36.count(7));
+
+    std::set<int> at116 = activeRows(116.1f);
+    for (int n : {12, 13, 14, 58}) EXPECT_FALSE(at116.count(n)) << n;
+    EXPECT_TRUE(at116.count(56));
+
+    EXPECT_TRUE(activeRows(122.0f).empty());
+    EXPECT_EQ(row(6).endTime, std::nextafter(14.7f, 100.0f));
+}
+
+TEST_F(Schedule, RowSixteenIsNeverActive)
+{
+    for (float t = 0.0f; t < 122.0f; t += 0.05f)
+        ASSERT_FALSE(row(16).isActive(t)) << t;
+}
+
+TEST_F(Schedule, FadeLevelsFollowTheIntegerKeyRule)
+{
+    Effect& fade = row(46);
+    fade.isActive(4.5f);
+    fade.update();
+    EXPECT_EQ(fade.Blend::value, 127);
+    fade.isActive(4.99f);
+    fade.update();
+    const int last = fade.Blend::value;
+    fade.isActive(6.5f);
+    fade.update();
+    EXPECT_EQ(fade.Blend::value, last) << "no key is active between 5 and 8";
+}
+
+TEST_F(Schedule, SceneLocalTimeFollowsItsTimeKeys)
+{
+    Effect& scene = row(8);
+    scene.isActive(61.375f);
+    scene.update();
+    EXPECT_EQ(scene.localTime, 57.0f);
+}
