@@ -15,10 +15,15 @@ EffectManager* buildProduction()
     // The view is a little smaller than the frame, as the scenes were made for it.
     setupFrustum(256, 503, 375, -1, -10000);
     EffectManager* manager = new EffectManager;
-    ImageLists images = loadImageLists();
-    manager->init(frameWidth, frameHeight);
-    manager->setEndTime(productionEnd);
-    manager->setStartOffset(startOffset);
-    buildSchedule(*manager, images);
+    loadProduction(*manager);
     return manager;
+}
+
+void loadProduction(EffectManager& manager)
+{
+    ImageLists images = loadImageLists();
+    manager.init(frameWidth, frameHeight);
+    manager.setEndTime(productionEnd);
+    manager.setStartOffset(startOffset);
+    buildSchedule(manager, images);
 }

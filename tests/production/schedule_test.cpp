@@ -1,42 +1,12 @@
-#include "production/production.h"
-#include "tools/standin_data.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "tests/production/standin_production.h"
 
 #include <cmath>
-#include <filesystem>
 #include <set>
-#include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// The whole production built once from a fresh stand-in data set.
-class Schedule : public testing::Test {
+class Schedule : public StandinProduction {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = fs::temp_directory_path() / ("schedule-" + std::to_string(::getpid()));
-        std::string error;
-        ASSERT_TRUE(tools::makeStandinData(dir.string(), 1, error)) << error;
-        fs::current_path(dir);
-        testing::internal::CaptureStderr();
-        manager = buildProduction();
-        testing::internal::GetCapturedStderr();
-    }
-    static void TearDownTestSuite()
-    {
-        fs::current_path(fs::temp_directory_path());
-        fs::remove_all(dir);
-    }
-
-    // 1-based rows, as the schedule numbers them.
-    static Effect& row(int n) { return *manager->getEffect(n - 1); }
-
     static std::set<int> activeRows(float t)
     {
         std::set<int> rows;
@@ -44,9 +14,6 @@ protected:
             if (row(n).isActive(t)) rows.insert(n);
         return rows;
     }
-
-    static inline fs::path dir;
-    static inline EffectManager* manager = nullptr;
 };
 
 } // namespace
