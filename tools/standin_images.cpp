@@ -37,7 +37,7 @@ struct Override {
 // Pictures that are not plain full-screen copies, by how the schedule draws them.
 const Override overrides[] = {
     {"data/overlays/interlace.png", 512, 384, ImageUse::Interlace},
-    {"data/mess/over1.png", 512, 384, ImageUse::AlphaBlended},
+    {"data/mess/over1.png", 512, 384, ImageUse::Veil},
     {"data/mess/over2.png", 512, 384, ImageUse::AlphaBlended},
     {"data/mess/over3.png", 512, 384, ImageUse::AlphaBlended},
     {"data/mess/over4.png", 512, 384, ImageUse::AlphaBlended},
@@ -88,7 +88,8 @@ Look lookFor(ImageUse use, int hue)
     case ImageUse::Added: return {0, hueColour(hue, 90), 0xF0F0F0, 0x202020};
     case ImageUse::Subtracted: return {0, hueColour(hue, 80), 0x909090, 0};
     case ImageUse::Interlace: return {0, 0x282828, 0x383838, 0};
-    case ImageUse::AlphaBlended: return {hueColour(hue, 60), hueColour(hue, 200), 0xFFFFFF, 0};
+    case ImageUse::AlphaBlended:
+    case ImageUse::Veil: return {hueColour(hue, 60), hueColour(hue, 200), 0xFFFFFF, 0};
     default: return {hueColour(hue, 50), hueColour(hue, 230), 0xFFFFFF, 0};
     }
 }
@@ -96,6 +97,8 @@ Look lookFor(ImageUse use, int hue)
 // Pattern alpha low, name nearly opaque: an overlay must leave the scene under it visible.
 uint32_t alphaFor(ImageUse use, int value, bool isText)
 {
+    if (use == ImageUse::Veil)
+        return isText ? 140u : static_cast<uint32_t>(4 + value * 16 / 255);
     if (use != ImageUse::AlphaBlended)
         return 255;
     return isText ? 220u : static_cast<uint32_t>(16 + value * 48 / 255);
@@ -130,6 +133,10 @@ void drawNames(Image& img, const PictureFile& entry, const Look& look)
     const int pathScale = std::clamp((img.width - 16) / textWidth(entry.path, 1), 1, 3);
     drawLabel(img, entry.path, 8, pathScale, look, alpha);
     const std::string name = baseName(entry.path);
+    if (entry.use == ImageUse::Veil) {
+        drawLabel(img, name, img.height - 8 - glyphHeight * 3, 3, look, alpha);
+        return;
+    }
     const int scale = std::clamp((img.width - 32) / textWidth(name, 1), 2, 12);
     const int block = std::min(img.height, 384);
     for (int top = 0; top + block <= img.height; top += 256)
@@ -161,7 +168,7 @@ bool writeStandinImage(const std::string& dir, const PictureFile& entry, int ind
     const std::string path = dir + "/" + entry.path;
     if (entry.path.ends_with(".jpg"))
         return saveJpeg(path, img, 90);
-    return savePng(path, img, entry.use == ImageUse::AlphaBlended);
+    return savePng(path, img, entry.use == ImageUse::AlphaBlended || entry.use == ImageUse::Veil);
 }
 
 } // namespace tools

@@ -13,6 +13,7 @@ enum class ImageUse {
     Subtracted,   // subtracted from the screen: moderate values
     Interlace,    // subtracted over the whole production: faint lines
     AlphaBlended, // level blend by its alpha: mostly transparent, name opaque
+    Veil,         // blended over the whole production: faint, its name small at the bottom
 };
 
 struct PictureFile {

@@ -85,7 +85,7 @@ bool StandinData::generated = false;
 TEST_F(StandinData, EveryImageOfTheListsDecodesAtTheSizeItsUseNeeds)
 {
     // Drawn by level blends: transparent where the picture under them must show.
-    const std::set<std::string> blended = {"data/mess/over1.png", "data/mess/over2.png",
+    const std::set<std::string> blended = {"data/mess/over2.png",
         "data/mess/over3.png", "data/mess/over4.png", "data/mess/over5.png", "data/textpverlay/3.png",
         "data/textpverlay/4.png", "data/textpverlay/twe.png", "data/textpverlay/2.png",
         "data/greets/ulm.png", "data/greets/1.png", "data/greets/2.png", "data/greets/3.png",
@@ -111,7 +111,11 @@ TEST_F(StandinData, EveryImageOfTheListsDecodesAtTheSizeItsUseNeeds)
             }
             auto [lo, hi] = std::minmax_element(img.pixels.begin(), img.pixels.end(),
                 [](uint32_t a, uint32_t b) { return (a >> 24) < (b >> 24); });
-            if (blended.count(path)) {
+            if (path == "data/mess/over1.png") {
+                // Over the whole production: faint everywhere, so every scene shows through.
+                EXPECT_LT(*lo >> 24, 32u);
+                EXPECT_LE(*hi >> 24, 160u);
+            } else if (blended.count(path)) {
                 EXPECT_LT(*lo >> 24, 64u) << path;
                 EXPECT_GE(*hi >> 24, 200u) << path;
             } else {
