@@ -13,8 +13,6 @@ Color::Color(float r, float g, float b) : r(r), g(g), b(b), rgb(0) {}
 
 Color::Color(const Color& c) = default;
 
-Color& Color::operator=(const Color& c) = default;
-
 Color::~Color() = default;
 
 void Color::setRGB(int v)

@@ -18,7 +18,16 @@ public:
     explicit Color(int packed);
     Color(float r, float g, float b);
     Color(const Color& c);
-    Color& operator=(const Color& c);
+    Color& operator=(const Color& c)
+    {
+        r = c.r;
+        g = c.g;
+        b = c.b;
+        rgb = c.rgb;
+        // Vertex colours and key ends carry no keys: clipping copies thousands a frame.
+        if (!c.colorKeys.empty() || !colorKeys.empty()) colorKeys = c.colorKeys;
+        return *this;
+    }
     ~Color();
 
     void setRGB(int v);
