@@ -3,16 +3,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$root/build
-bash "$root/scripts/build.sh" "$dir"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only the player and its data: the tests are built by scripts/test.sh.
+cmake --build "$dir" -j "$(nproc)" --target morvane-windowed morvane standin_data
 player=$dir/production/programs/morvane-windowed
-if [ ! -x "$player" ]; then
-  echo "morvane: the player is not built yet" >&2
-  exit 1
-fi
 data=$dir/standin-data
-if [ ! -f "$data/vesk_test2.mp3" ]; then
-  cmake --build "$dir" --target standin_data
-fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "morvane: no display found; running with SDL's dummy video driver" >&2
   export SDL_VIDEODRIVER=dummy
