@@ -47,14 +47,7 @@ HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DW
     channel->flags = flags;
     channel->loop = (flags & BASS_SAMPLE_LOOP) != 0;
     channel->freq = static_cast<float>(rate);
-    DeviceLock lock;
-    const HMUSIC handle = addChannel(channel);
-    if (handle == 0) {
-        closeChannel(channel);
-        return 0;
-    }
-    setError(BASS_OK);
-    return handle;
+    return registerChannel(channel);
 }
 
 BOOL BASS_MusicPlay(HMUSIC handle) {
@@ -62,14 +55,7 @@ BOOL BASS_MusicPlay(HMUSIC handle) {
     Channel* channel = findMusic(handle);
     if (channel == nullptr)
         return FALSE;
-    if (channel->ended && !seekChannel(*channel, 0)) {
-        setError(BASS_ERROR_POSITION);
-        return FALSE;
-    }
-    channel->playing = true;
-    SDL_PauseAudioDevice(device().id, 0);
-    setError(BASS_OK);
-    return TRUE;
+    return startChannel(*channel, false);
 }
 
 DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen) {

@@ -40,14 +40,7 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD le
     }
     channel->flags = flags;
     channel->freq = static_cast<float>(channel->source.rate);
-    DeviceLock lock;
-    const HSTREAM handle = addChannel(channel);
-    if (handle == 0) {
-        closeChannel(channel);
-        return 0;
-    }
-    setError(BASS_OK);
-    return handle;
+    return registerChannel(channel);
 }
 
 QWORD BASS_StreamGetLength(HSTREAM handle) {
@@ -68,16 +61,8 @@ BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
     Channel* channel = findStream(handle);
     if (channel == nullptr)
         return FALSE;
-    if ((flush || channel->ended) && !seekChannel(*channel, 0)) {
-        setError(BASS_ERROR_POSITION);
-        return FALSE;
-    }
     channel->loop = (flags & BASS_SAMPLE_LOOP) != 0;
-    channel->playing = true;
-    // Output paused by BASS_Stop starts again with the first play.
-    SDL_PauseAudioDevice(device().id, 0);
-    setError(BASS_OK);
-    return TRUE;
+    return startChannel(*channel, flush != 0);
 }
 
 BOOL BASS_StreamFree(HSTREAM handle) {

@@ -53,3 +53,25 @@ void removeChannel(Channel* channel) {
         if (slot == channel)
             slot = nullptr;
 }
+
+DWORD registerChannel(Channel* channel) {
+    DeviceLock lock;
+    const DWORD handle = addChannel(channel);
+    if (handle == 0) {
+        closeChannel(channel);
+        return 0;
+    }
+    setError(BASS_OK);
+    return handle;
+}
+
+BOOL startChannel(Channel& channel, bool rewind) {
+    if ((rewind || channel.ended) && !seekChannel(channel, 0)) {
+        setError(BASS_ERROR_POSITION);
+        return FALSE;
+    }
+    channel.playing = true;
+    SDL_PauseAudioDevice(device().id, 0);
+    setError(BASS_OK);
+    return TRUE;
+}

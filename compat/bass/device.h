@@ -39,3 +39,9 @@ Channel* findChannel(DWORD handle);
 DWORD addChannel(Channel* channel);
 // Caller holds the lock.
 void removeChannel(Channel* channel);
+// Takes the lock. Adds a channel whose source is open; closes it when the table is full.
+// The channel's handle, or 0.
+DWORD registerChannel(Channel* channel);
+// Caller holds the lock. Rewinds when asked or when the channel has ended, then plays; output
+// paused by BASS_Stop starts again here.
+BOOL startChannel(Channel& channel, bool rewind);
