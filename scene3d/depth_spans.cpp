@@ -64,6 +64,11 @@ void clearIntZBuffer(int count)
     for (int i = std::min(count, intZBufferSize) - 1; i >= 0; --i) intZBuffer[i] = kEmptyIntDepth;
 }
 
+int intZBufferCount()
+{
+    return intZBuffer == nullptr ? 0 : intZBufferSize;
+}
+
 void drawHLine(uint32_t* pixels, int width, int height, int xa, int xb, int y, uint32_t colour)
 {
     int first = std::min(xa, xb);

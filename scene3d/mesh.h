@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class Bitmap;
 class Material;
 
 class Mesh {
@@ -99,6 +100,11 @@ public:
     void transform(const Matrix* m);
     // Draws the mesh; defined with mesh rendering.
     void render(uint32_t* pixels, int width, int height, Material** materials);
+    // Textured into target's pixels as a 512 x 384 frame, the clip output's corners mapped
+    // from -1..1 (x mirrored); nothing is drawn without a texture or on a smaller target.
+    void renderToBitmap(Bitmap* target);
+    // White lines joining the loaded vertices' screen positions in list order.
+    void drawPath(Bitmap* target);
     void transformFromOriginal(const Matrix* m);
     void transformPositions(const Matrix* m);
 

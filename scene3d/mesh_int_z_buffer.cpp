@@ -1,5 +1,7 @@
 #include "scene3d/mesh_int_z_buffer.h"
 
+#include "scene3d/fixed_edges.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,25 +15,9 @@ constexpr int kFrameHeight = 384;
 
 int meshIntZBufferCount = 0;
 
-// Integer steps wrap as the 32-bit arithmetic they stand for.
-int wrap(int64_t v)
-{
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
 struct IntCorner {
     int x, y, z;
 };
-
-// ((to - from) << shift) / (yTo - yFrom), 0 along a flat edge.
-int edgeStep(int from, int to, int shift, int yFrom, int yTo)
-{
-    const int dy = wrap(static_cast<int64_t>(yTo) - yFrom);
-    if (dy == 0) return 0;
-    const int difference = wrap(static_cast<int64_t>(to) - from);
-    const int scaled = wrap(static_cast<int64_t>(difference) * (int64_t{1} << shift));
-    return wrap(scaled / static_cast<int64_t>(dy));
-}
 
 } // namespace
 
@@ -58,19 +44,19 @@ void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, i
         std::swap(z0, z1);
     }
     if (y < 0 || y >= kFrameHeight || y >= height || meshIntZBuffer == nullptr) return;
-    const int dx = wrap(static_cast<int64_t>(x1) - x0);
-    const int dz = dx == 0 ? 0 : wrap(wrap(static_cast<int64_t>(z1) - z0) / static_cast<int64_t>(dx));
+    const int dx = wrap32(static_cast<int64_t>(x1) - x0);
+    const int dz = dx == 0 ? 0 : wrap32(wrap32(static_cast<int64_t>(z1) - z0) / static_cast<int64_t>(dx));
     // The depth keeps stepping over the columns cut off on the left.
     const int first = std::max(x0, 0);
     const int end = std::min({x1, kFrameWidth, width});
-    int z = wrap(z0 + static_cast<int64_t>(dz) * (static_cast<int64_t>(first) - x0));
+    int z = wrap32(z0 + static_cast<int64_t>(dz) * (static_cast<int64_t>(first) - x0));
     for (int x = first; x < end; ++x) {
         const int64_t i = static_cast<int64_t>(y) * width + x;
         if (i < meshIntZBufferCount && (meshIntZBuffer[i] == kEmpty || z >= meshIntZBuffer[i])) {
             pixels[i] = colour;
             meshIntZBuffer[i] = z;
         }
-        z = wrap(static_cast<int64_t>(z) + dz);
+        z = wrap32(static_cast<int64_t>(z) + dz);
     }
 }
 
@@ -85,31 +71,31 @@ void drawIntZFlatTriangle(uint32_t* pixels, int width, int height, int x0, int y
     if (middle.y > bottom.y) std::swap(middle, bottom);
     if ((top.x == middle.x && middle.x == bottom.x) || (top.y == middle.y && middle.y == bottom.y)) return;
 
-    const int dxA = edgeStep(top.x, middle.x, 16, top.y, middle.y);
-    const int dzA = edgeStep(top.z, middle.z, 8, top.y, middle.y);
-    const int dxB = edgeStep(top.x, bottom.x, 16, top.y, bottom.y);
-    const int dzB = edgeStep(top.z, bottom.z, 8, top.y, bottom.y);
-    const int dxC = edgeStep(middle.x, bottom.x, 16, middle.y, bottom.y);
-    const int dzC = edgeStep(middle.z, bottom.z, 8, middle.y, bottom.y);
-    int xA = wrap(static_cast<int64_t>(top.x) * 65536);
-    int zA = wrap(static_cast<int64_t>(top.z) * 256);
+    const int dxA = fixedEdgeStep(top.x, middle.x, 16, top.y, middle.y);
+    const int dzA = fixedEdgeStep(top.z, middle.z, 8, top.y, middle.y);
+    const int dxB = fixedEdgeStep(top.x, bottom.x, 16, top.y, bottom.y);
+    const int dzB = fixedEdgeStep(top.z, bottom.z, 8, top.y, bottom.y);
+    const int dxC = fixedEdgeStep(middle.x, bottom.x, 16, middle.y, bottom.y);
+    const int dzC = fixedEdgeStep(middle.z, bottom.z, 8, middle.y, bottom.y);
+    int xA = wrap32(static_cast<int64_t>(top.x) * 65536);
+    int zA = wrap32(static_cast<int64_t>(top.z) * 256);
     int xB = xA;
     int zB = zA;
-    int xC = wrap(static_cast<int64_t>(middle.x) * 65536);
-    int zC = wrap(static_cast<int64_t>(middle.z) * 256);
+    int xC = wrap32(static_cast<int64_t>(middle.x) * 65536);
+    int zC = wrap32(static_cast<int64_t>(middle.z) * 256);
     int y = top.y;
     for (; y < middle.y; ++y) {
         drawIntZFlatSpan(pixels, width, height, xA >> 16, xB >> 16, zA, zB, y, colour);
-        xA = wrap(static_cast<int64_t>(xA) + dxA);
-        zA = wrap(static_cast<int64_t>(zA) + dzA);
-        xB = wrap(static_cast<int64_t>(xB) + dxB);
-        zB = wrap(static_cast<int64_t>(zB) + dzB);
+        xA = wrap32(static_cast<int64_t>(xA) + dxA);
+        zA = wrap32(static_cast<int64_t>(zA) + dzA);
+        xB = wrap32(static_cast<int64_t>(xB) + dxB);
+        zB = wrap32(static_cast<int64_t>(zB) + dzB);
     }
     for (; y < bottom.y; ++y) {
         drawIntZFlatSpan(pixels, width, height, xB >> 16, xC >> 16, zB, zC, y, colour);
-        xB = wrap(static_cast<int64_t>(xB) + dxB);
-        zB = wrap(static_cast<int64_t>(zB) + dzB);
-        xC = wrap(static_cast<int64_t>(xC) + dxC);
-        zC = wrap(static_cast<int64_t>(zC) + dzC);
+        xB = wrap32(static_cast<int64_t>(xB) + dxB);
+        zB = wrap32(static_cast<int64_t>(zB) + dzB);
+        xC = wrap32(static_cast<int64_t>(xC) + dxC);
+        zC = wrap32(static_cast<int64_t>(zC) + dzC);
     }
 }

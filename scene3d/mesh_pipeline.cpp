@@ -70,6 +70,10 @@ void copyCorner(Vertex& out, const Vertex& in)
     } else {
         out.position = in.position;
         if constexpr (copy == FanCopy::positionAndFlag) out.edgeFlag = in.edgeFlag;
+        if constexpr (copy == FanCopy::positionAndUV) {
+            out.u = in.u;
+            out.v = in.v;
+        }
     }
 }
 
@@ -105,6 +109,9 @@ void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy)
         break;
     case FanCopy::position:
         fanWith<FanCopy::position>(mesh, faceLimit);
+        break;
+    case FanCopy::positionAndUV:
+        fanWith<FanCopy::positionAndUV>(mesh, faceLimit);
         break;
     }
 }

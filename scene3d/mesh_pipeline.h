@@ -6,7 +6,7 @@
 #include "scene3d/rasterisers.h"
 
 // Which fields of a clipped corner the fan copies into clipOutput.
-enum class FanCopy { whole, positionAndFlag, position };
+enum class FanCopy { whole, positionAndFlag, position, positionAndUV };
 
 // The working buffers of Scene::prepareBuffers are in place (a mesh added later has none).
 bool hasClipBuffers(const Mesh& mesh);
