@@ -163,7 +163,7 @@ TEST_F(TimelineTest, DamagedFilesLoadTheCompletePartAndNothingPastIt)
         put32(b, 0x7FFFFFFF); // keys promised far past the file
         putKey(b, 1, k1);
         putKey(b, 0, k2);
-        b.resize(b.size() - 5); // and the last one cut
+        b.erase(b.end() - 5, b.end()); // and the last one cut
         cases.push_back({ "huge key count, cut key", b, { 1 } });
     }
     {
