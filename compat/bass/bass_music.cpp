@@ -4,20 +4,6 @@
 #include "compat/bass/device.h"
 #include "compat/bass/module_source.h"
 
-namespace {
-
-// Caller holds the lock.
-Channel* findMusic(DWORD handle) {
-    Channel* channel = findChannel(handle);
-    if (channel != nullptr && channel->source.kind != SourceKind::module) {
-        setError(BASS_ERROR_HANDLE);
-        return nullptr;
-    }
-    return channel;
-}
-
-}  // namespace
-
 HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags,
                       DWORD freq) {
     Device& dev = device();
@@ -52,7 +38,7 @@ HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DW
 
 BOOL BASS_MusicPlay(HMUSIC handle) {
     DeviceLock lock;
-    Channel* channel = findMusic(handle);
+    Channel* channel = findChannel(handle, SourceKind::module);
     if (channel == nullptr)
         return FALSE;
     return startChannel(*channel, false);
@@ -60,7 +46,7 @@ BOOL BASS_MusicPlay(HMUSIC handle) {
 
 DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen) {
     DeviceLock lock;
-    Channel* channel = findMusic(handle);
+    Channel* channel = findChannel(handle, SourceKind::module);
     if (channel == nullptr)
         return static_cast<DWORD>(-1);
     if (!playlen) {
@@ -79,7 +65,7 @@ DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen) {
 
 DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex) {
     DeviceLock lock;
-    Channel* channel = findMusic(handle);
+    Channel* channel = findChannel(handle, SourceKind::module);
     if (channel == nullptr)
         return static_cast<DWORD>(-1);
     if (channelIndex >= static_cast<DWORD>(moduleChannelCount(channel->source))) {
@@ -93,7 +79,7 @@ DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex) {
 
 BOOL BASS_MusicFree(HMUSIC handle) {
     DeviceLock lock;
-    Channel* channel = findMusic(handle);
+    Channel* channel = findChannel(handle, SourceKind::module);
     if (channel == nullptr)
         return FALSE;
     removeChannel(channel);

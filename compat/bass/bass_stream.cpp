@@ -4,20 +4,6 @@
 #include "compat/bass/device.h"
 #include "compat/bass/mp3_source.h"
 
-namespace {
-
-// Caller holds the lock.
-Channel* findStream(DWORD handle) {
-    Channel* channel = findChannel(handle);
-    if (channel != nullptr && channel->source.kind != SourceKind::mp3) {
-        setError(BASS_ERROR_HANDLE);
-        return nullptr;
-    }
-    return channel;
-}
-
-}  // namespace
-
 HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length,
                               DWORD flags) {
     if (!device().open) {
@@ -45,7 +31,7 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD le
 
 QWORD BASS_StreamGetLength(HSTREAM handle) {
     DeviceLock lock;
-    Channel* channel = findStream(handle);
+    Channel* channel = findChannel(handle, SourceKind::mp3);
     if (channel == nullptr)
         return static_cast<QWORD>(-1);
     if (channel->source.lengthFrames < 0) {
@@ -58,7 +44,7 @@ QWORD BASS_StreamGetLength(HSTREAM handle) {
 
 BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
     DeviceLock lock;
-    Channel* channel = findStream(handle);
+    Channel* channel = findChannel(handle, SourceKind::mp3);
     if (channel == nullptr)
         return FALSE;
     channel->loop = (flags & BASS_SAMPLE_LOOP) != 0;
@@ -67,7 +53,7 @@ BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
 
 BOOL BASS_StreamFree(HSTREAM handle) {
     DeviceLock lock;
-    Channel* channel = findStream(handle);
+    Channel* channel = findChannel(handle, SourceKind::mp3);
     if (channel == nullptr)
         return FALSE;
     removeChannel(channel);

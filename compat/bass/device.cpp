@@ -35,6 +35,15 @@ Channel* findChannel(DWORD handle) {
     return nullptr;
 }
 
+Channel* findChannel(DWORD handle, SourceKind kind) {
+    Channel* channel = findChannel(handle);
+    if (channel != nullptr && channel->source.kind != kind) {
+        setError(BASS_ERROR_HANDLE);
+        return nullptr;
+    }
+    return channel;
+}
+
 DWORD addChannel(Channel* channel) {
     Device& dev = device();
     for (Channel*& slot : dev.channels) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "compat/bass/bass.h"
+#include "compat/bass/source.h"
 
 struct Channel;
 
@@ -35,6 +36,8 @@ private:
 
 // Caller holds the lock. Sets BASS_ERROR_HANDLE when not found.
 Channel* findChannel(DWORD handle);
+// The same, for a channel of one kind of source only (a stream call on a module handle fails).
+Channel* findChannel(DWORD handle, SourceKind kind);
 // Caller holds the lock. Takes ownership; returns 0 with BASS_ERROR_NOCHAN when full.
 DWORD addChannel(Channel* channel);
 // Caller holds the lock.
