@@ -141,6 +141,21 @@ void Loader3ds::parse()
     }
     logLine("\nFile pointer: %.8X\n", static_cast<unsigned>(position));
     closeFiles();
+    for (int i = 0; i < scene->getMeshCount(); i++)
+        dropFacesPastVertices(*scene->getMesh(i));
+}
+
+// A vertex list read after the faces may be shorter than the one they were checked against.
+void Loader3ds::dropFacesPastVertices(Mesh& mesh)
+{
+    const int n = mesh.getVertexCount();
+    int kept = 0;
+    for (int i = 0; i < mesh.faceCount; i++) {
+        const Face& f = mesh.faces[i];
+        if (f.a < n && f.b < n && f.c < n)
+            mesh.faces[kept++] = f;
+    }
+    mesh.faceCount = kept;
 }
 
 bool Loader3ds::readHeader()

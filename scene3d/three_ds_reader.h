@@ -65,6 +65,7 @@ private:
     const Mesh* faceMesh = nullptr;
 
     void closeFiles();
+    static void dropFacesPastVertices(Mesh& mesh);
     bool readHeader();
     bool readBytes(void* into, size_t n);
     bool readU8(uint8_t& v);

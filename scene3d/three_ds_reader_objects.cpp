@@ -86,9 +86,13 @@ void Loader3ds::readFaces()
         const int vertexCount = mesh->getVertexCount();
         if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
             continue;
-        faceSlots[static_cast<size_t>(i)] = mesh->getFaceCount();
+        const int slot = mesh->getFaceCount();
         mesh->addFace(Face(a, b, c));
-        mesh->getFace(mesh->getFaceCount() - 1)->setEdgeFlags(
+        // A mesh already full (a repeated face list kept its earlier faces) drops the face.
+        if (mesh->getFaceCount() == slot)
+            continue;
+        faceSlots[static_cast<size_t>(i)] = slot;
+        mesh->getFace(slot)->setEdgeFlags(
             static_cast<uint8_t>(ab), static_cast<uint8_t>(bc), static_cast<uint8_t>(ca));
     }
 }
@@ -118,7 +122,8 @@ void Loader3ds::readFaceMaterials()
         logLine("Face %i: %i\n", j, f);
         // File face numbers, mapped past the faces that were dropped.
         if (index < 0 || mesh == nullptr || mesh != faceMesh || f < 0
-            || f >= static_cast<int>(faceSlots.size()) || faceSlots[static_cast<size_t>(f)] < 0)
+            || f >= static_cast<int>(faceSlots.size()) || faceSlots[static_cast<size_t>(f)] < 0
+            || faceSlots[static_cast<size_t>(f)] >= mesh->getFaceCount())
             continue;
         mesh->getFace(faceSlots[static_cast<size_t>(f)])->setMaterial(index);
     }
