@@ -72,14 +72,18 @@ RandomWalk::~RandomWalk()
 
 void RandomWalk::generate(int n)
 {
-    delete[] points;
-    delete[] steps;
-    points = nullptr;
-    steps = nullptr;
-    count = std::max(n, 0);
-    if (count == 0) return;
-    points = new Vector3[count];
-    steps = new Vector3[count];
+    n = std::max(n, 0);
+    // A walk of the same length, redrawn every frame, reuses its arrays.
+    if (n != count || points == nullptr) {
+        delete[] points;
+        delete[] steps;
+        points = nullptr;
+        steps = nullptr;
+        count = n;
+        if (count == 0) return;
+        points = new Vector3[count];
+        steps = new Vector3[count];
+    }
     randomSteps(steps, count);
     prefixSums(points, steps, count);
     std::copy(points, points + count, steps);
