@@ -16,15 +16,20 @@ on_own_display() {
   xvfb-run -a -s "-screen 0 800x600x24" bash -c "$1" _ "$player"
 }
 
+# The player empties "synch.txt" once everything is loaded, just before the music starts: keys
+# sent after that reach the main loop, not the start-up Escape check.
+wait_for_start='for i in $(seq 600); do [ -s synch.txt ] || break; sleep 0.1; done; sleep 0.5'
+
 wait_for_window='for i in $(seq 100); do
     xdotool search --onlyvisible --name "Quessaly by Tovrinek" >/dev/null 2>&1 && break; sleep 0.1; done'
 
 case $case_name in
 seek_and_mark)
+  echo "loading" > synch.txt
   on_own_display "
     timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
     $wait_for_window
-    sleep 1.5
+    $wait_for_start
     for k in Right Right Up; do xdotool key \$k; sleep 0.4; done
     xdotool key Escape
     wait \$pid; echo \$? > status.txt"
@@ -49,7 +54,7 @@ marks_emptied_each_run)
   on_own_display "
     timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
     $wait_for_window
-    sleep 1
+    $wait_for_start
     xdotool key Escape
     wait \$pid; echo \$? > status.txt"
   [ "$(cat status.txt)" = 0 ] || fail "exit status $(cat status.txt)"
