@@ -28,6 +28,18 @@ NodeDesc stillMeshNode(const std::string& name, int16_t hierarchy)
     return n;
 }
 
+int16_t addFlightNodes(KeyframerDesc& k, const NodeDesc& camera, const std::function<Vec3(float)>& targetPath,
+    const std::vector<MeshDesc>& meshes)
+{
+    NodeDesc target{.kind = CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
+    target.position = sampledPath(k.endFrame, 30, 0x07, targetPath);
+    k.nodes = {camera, target};
+    int16_t h = 2;
+    for (const MeshDesc& m : meshes)
+        k.nodes.push_back(stillMeshNode(m.name, h++));
+    return h;
+}
+
 std::vector<StandinScene> standinScenes()
 {
     return {

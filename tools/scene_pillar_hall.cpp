@@ -67,12 +67,7 @@ KeyframerDesc hallKeyframer(const std::vector<MeshDesc>& meshes)
     camera.position = sampledPath(endFrame, 30, 0x1F, eyePath);
     camera.roll = {rollKey(0, 0), rollKey(450, -10), rollKey(endFrame, 0)};
     camera.roll[1].splineFlags = 0x18;
-    NodeDesc target{.kind = CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
-    target.position = sampledPath(endFrame, 30, 0x07, targetPath);
-    k.nodes = {camera, target};
-    int16_t h = 2;
-    for (const MeshDesc& m : meshes)
-        k.nodes.push_back(stillMeshNode(m.name, h++));
+    const int16_t h = addFlightNodes(k, camera, targetPath, meshes);
     NodeDesc omni{.kind = CHUNK_NODE_OMNI, .name = "sun", .hierarchy = h};
     omni.position = {positionKey(0, {0, 0, 1000}), positionKey(endFrame, {0, length, 1000})};
     k.nodes.push_back(omni);

@@ -85,12 +85,7 @@ KeyframerDesc roomsKeyframer(const std::vector<MeshDesc>& meshes)
     NodeDesc camera{.kind = CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
     camera.position = sampledPath(endFrame, 30, 0x07, eyePath);
     camera.roll = {rollKey(0, 0), rollKey(270, 4), rollKey(endFrame, 0)};
-    NodeDesc target{.kind = CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
-    target.position = sampledPath(endFrame, 30, 0x07, targetPath);
-    k.nodes = {camera, target};
-    int16_t h = 2;
-    for (const MeshDesc& m : meshes)
-        k.nodes.push_back(stillMeshNode(m.name, h++));
+    const int16_t h = addFlightNodes(k, camera, targetPath, meshes);
     NodeDesc omni{.kind = CHUNK_NODE_OMNI, .name = "lamp1", .hierarchy = h};
     omni.position = {positionKey(0, {0, roomLength * 0.5f, height - 20})};
     k.nodes.push_back(omni);

@@ -42,5 +42,9 @@ std::vector<TrackKey> sampledPath(uint32_t endFrame, uint32_t step, uint16_t spl
     const std::function<Vec3(float)>& path);
 // A mesh node that holds its object in place: one position, rotation and scale key.
 NodeDesc stillMeshNode(const std::string& name, int16_t hierarchy);
+// A flight: the camera node given, a target node "Camera01" along targetPath (sampled every 30
+// frames), then a still node per mesh. Returns the next free hierarchy number.
+int16_t addFlightNodes(KeyframerDesc& k, const NodeDesc& camera, const std::function<Vec3(float)>& targetPath,
+    const std::vector<MeshDesc>& meshes);
 
 } // namespace tools
