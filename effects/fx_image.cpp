@@ -24,7 +24,8 @@ const PixelArray* FX_Image::source() const
     if (imageSequence == nullptr) return texture;
     if (imageSequence->count <= 0) return nullptr;
     // The start time is added to the image number, so a sequence starts part-way through.
-    const float position = currentTime * 25 + startTime;
+    // Only the sum is rounded to float: rounding the product first can land a frame early.
+    const float position = static_cast<float>(static_cast<double>(currentTime) * 25 + startTime);
     const float frame = static_cast<float>(std::fmod(static_cast<double>(position), imageSequence->count));
     return imageSequence->get(truncateToInt(frame));
 }

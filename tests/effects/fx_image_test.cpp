@@ -192,8 +192,11 @@ TEST(FxImage, SequenceIndexIsStartTimePlus25ImagesASecondWrapping)
         float t;
         uint32_t image;
     };
-    // fmod(25 t + 59.66, 8): 1551.16 -> 7, 1552.16 -> 0, 1557.16 -> 5, 1559.66 -> 7, 1564.66 -> 4
-    const Case cases[] = { { 59.66f, 7 }, { 59.70f, 0 }, { 59.90f, 5 }, { 60.0f, 7 }, { 60.2f, 4 } };
+    // fmod(25 t + 59.66, 8): 1551.16 -> 7, 1552.16 -> 0, 1557.16 -> 5, 1559.66 -> 7, 1564.66 -> 4.
+    // At t = 0x1.ddde68p+5 the sum is 1552.99992, whose float is 1552.99988 -> 0; a product
+    // rounded to float before the sum would give 1553 -> 1.
+    const Case cases[] = { { 59.66f, 7 }, { 59.70f, 0 }, { 59.90f, 5 }, { 60.0f, 7 }, { 60.2f, 4 },
+        { 0x1.ddde68p+5f, 0 } };
     for (const Case& c : cases) {
         ImageFixture f(0xFFFFFFFFu);
         f.effect.setTime(59.66f, 60.25f);

@@ -1,6 +1,7 @@
 #pragma once
 // The whole production built from a fresh stand-in data set in a folder of its own, with the
 // random generator seeded after the manager's own seeding, so every run draws the same frames.
+#include "core/frame_buffers.h"
 #include "production/production.h"
 #include "scene3d/frustum.h"
 #include "tools/standin_data.h"
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,6 +25,8 @@ protected:
         ASSERT_TRUE(tools::makeStandinData(dir.string(), 1, error)) << error;
         fs::current_path(dir);
         setupFrustum(256, 503, 375, -1, -10000);
+        // No music: the spectrum bars draw a silent spectrum, whatever ran before in this process.
+        std::fill(fftBuffer, fftBuffer + 1024, 0.0f);
         manager = new EffectManager;
         std::srand(1);
         testing::internal::CaptureStderr();
