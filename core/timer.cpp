@@ -26,3 +26,10 @@ void Timer::markClock()
 {
     markedClock = std::clock();
 }
+
+clock_t processorClock()
+{
+    Timer timer;
+    timer.markClock();
+    return timer.markedClock;
+}

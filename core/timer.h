@@ -20,3 +20,6 @@ public:
     // Records the processor time used so far.
     void markClock();
 };
+
+// Processor time used so far, read through a timer made for the call.
+clock_t processorClock();

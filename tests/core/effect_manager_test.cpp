@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -297,6 +298,20 @@ TEST(Timer, StartsAtZeroAndCountsElapsedSeconds)
     EXPECT_GE(timer.currentCount, timer.startCount);
     timer.setTime(7.5f);
     EXPECT_EQ(timer.getTime(), 7.5f);
+}
+
+// Both report the run-time library's processor time at the moment of the call.
+TEST(Timer, MarkClockAndProcessorClockReadTheProcessorTime)
+{
+    Timer timer;
+    EXPECT_EQ(timer.getTime(), 0.0f);
+    const clock_t before = std::clock();
+    timer.markClock();
+    const clock_t viaFunction = processorClock();
+    const clock_t after = std::clock();
+    EXPECT_GE(timer.markedClock, before);
+    EXPECT_LE(timer.markedClock, viaFunction);
+    EXPECT_LE(viaFunction, after);
 }
 
 } // namespace
