@@ -278,6 +278,102 @@ TEST_F(ThreeDsReader, SplineFlagsSayWhichFloatsFollowTheKeyHeader)
     EXPECT_EQ(rollTrack.getRollKey(0)->spline.bias, 0.125f);
 }
 
+// A chunk built from its id and leading fields.
+Chunk fieldsChunk(uint16_t id, void (*fill)(Chunk&))
+{
+    Chunk c{id};
+    fill(c);
+    return c;
+}
+
+TEST_F(ThreeDsReader, LoggedChunksWriteTheirValuesInTheirOwnFormats)
+{
+    struct Case {
+        Chunk chunk;
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    tools::TrackKey scale = tools::scaleKey(7, {1, 2, 3});
+    tools::TrackKey colour = tools::positionKey(2, {9, 9, 9});
+    colour.splineFlags = 0x0010;
+    colour.easeFrom = 4.0f;
+    const std::vector<Case> cases = {
+        {tools::versionChunk(0xABCDEF), "3DS-Version", {"3DS-Version: abcdef"}},
+        {tools::meshVersionChunk(0x1A2B), "Mesh version", {"Mesh version: 1a2b"}},
+        {fieldsChunk(0x0010, [](Chunk& c) { tools::putF32(c, 0.5f); tools::putF32(c, 0.25f); tools::putF32(c, 1.0f); }),
+            "Rgb color float", {"Rgb color (float): 0.50, 0.25, 1.00"}},
+        {fieldsChunk(0x0013, [](Chunk& c) { tools::putF32(c, 2.0f); tools::putF32(c, 0.0f); tools::putF32(c, -1.5f); }),
+            "Rgb color gamma float", {"Rgb color (float): 2.00, 0.00, -1.50"}},
+        {fieldsChunk(0x0012, [](Chunk& c) { tools::putU8(c, 255); tools::putU8(c, 0); tools::putU8(c, 128); }),
+            "Rgb color gamma byte", {"Rgb color (byte): 255, 0, 128"}},
+        {fieldsChunk(0x0030, [](Chunk& c) { tools::putI16(c, -5); }), "Percent int", {"Percent Int: -5"}},
+        {fieldsChunk(0x1100, [](Chunk& c) { tools::putString(c, "sky.png"); }), "Background bitmap",
+            {"Name: sky.png"}},
+        {fieldsChunk(0x1300, [](Chunk& c) { tools::putF32(c, 0.5f); }), "Background gradient colors",
+            {"Position: 0.50"}},
+        {fieldsChunk(0x1400, [](Chunk& c) { tools::putF32(c, 1.5f); }), "Shadow map bias",
+            {"Shadow map bias: 1.500000"}},
+        {fieldsChunk(0x1420, [](Chunk& c) { tools::putI16(c, 512); }), "Shadow map size",
+            {"Shadow map size: 512"}},
+        {fieldsChunk(0x1450, [](Chunk& c) { tools::putF32(c, 3.0f); }), "Shadow map sample range",
+            {"Shadow map sample range: 3.000000"}},
+        {fieldsChunk(0x1460, [](Chunk& c) { tools::putF32(c, 2.5f); }), "Raytrace bias", {"Raytrace bias: 2.50"}},
+        {fieldsChunk(0x4165, [](Chunk& c) { tools::putU8(c, 0xC8); }), "Object color in 3D Editor",
+            {"Color: -56"}},
+        {tools::pivotChunk({1, -2, 0.5f}), "Object pivot point", {"Position: [1.00, -2.00, 0.50]"}},
+        {tools::framesChunk(0x80000000u, 5), "Frames", {" Start: -2147483648", " End: 5"}},
+        {tools::trackChunk(tools::CHUNK_SCALE_TRACK, {scale}, 0xFFFF), "Scale Track",
+            {"Flag: -1", "Number of keys: 1", "Key number: 7", "Acceleration data present: 0",
+                "Size: [1.00, 2.00, 3.00]"}},
+        {tools::trackChunk(0xB025, {colour}), "Color track",
+            {"Flag: 0", "Number of keys: 1", "Key number: 2", "Acceleration data present: 16"}},
+    };
+    for (const Case& c : cases) {
+        const uint32_t length = tools::chunkLength(c.chunk);
+        char header[128];
+        std::snprintf(header, sizeof header, "Chunk: 0x%.4X (%s) with length: %u bytes", c.chunk.id, c.name, length);
+        std::vector<std::string> want = {"Chunk: 0x4D4D (Main chunk) with length: " + std::to_string(6 + length)
+                + " bytes",
+            "Filesize: " + std::to_string(6 + length), header};
+        want.insert(want.end(), c.lines.begin(), c.lines.end());
+        want.push_back("");
+        want.push_back(filePointer(6 + length));
+        EXPECT_EQ(load(mainWith({c.chunk})), want) << c.name;
+    }
+}
+
+TEST_F(ThreeDsReader, InformationBlocksGiveTrackTypesAndLightBlocksAreSkipped)
+{
+    Chunk keyframer{tools::CHUNK_KEYFRAMER};
+    const std::vector<std::pair<uint16_t, const char*>> nodes = {{0xB001, "N1"}, {0xB002, "N2"},
+        {0xB003, "N3"}, {0xB004, "N4"}, {0xB005, "N5"}, {0xB006, "N6"}, {0xB007, "N7"}};
+    for (const auto& [id, name] : nodes) {
+        Chunk node{id};
+        tools::addChild(node, tools::objectInfoChunk(name, 0, 0, -1));
+        tools::addChild(keyframer, node);
+    }
+    load(mainWith({keyframer}));
+    ASSERT_EQ(scene.getKeyframerCount(), 1);
+    const Keyframer& k = *scene.getKeyframer(0);
+    const std::vector<std::pair<int, const char*>> want = {{5, "N2"}, {1, "N3"}, {2, "N4"}, {4, "N5"}};
+    ASSERT_EQ(k.getTrackCount(), static_cast<int>(want.size()));
+    for (size_t i = 0; i < want.size(); i++) {
+        EXPECT_EQ(k.getTrack(static_cast<int>(i))->getType(), want[i].first) << i;
+        EXPECT_STREQ(k.getTrack(static_cast<int>(i))->getName(), want[i].second) << i;
+    }
+}
+
+TEST_F(ThreeDsReader, DumpHoldsOnlyTheLastFileReadFromItsFolder)
+{
+    tools::writeChunkFile(dir + "first.3ds", mainWith({tools::oneUnitChunk(1.0f)}));
+    tools::writeChunkFile(dir + "second.3ds", mainWith({tools::versionChunk(3)}));
+    loadFile(dir + "first.3ds", dir);
+    const auto lines = loadFile(dir + "second.3ds", dir);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Chunk: 0x4D4D (Main chunk) with length: 16 bytes",
+        "Filesize: 16", "Chunk: 0x0002 (3DS-Version) with length: 10 bytes", "3DS-Version: 0003", "",
+        "File pointer: 00000010"}));
+}
+
 TEST_F(ThreeDsReader, BytesAfterTheMainChunkAreNotRead)
 {
     std::vector<uint8_t> bytes = tools::serializeChunk(mainWith({tools::versionChunk(3)}));
