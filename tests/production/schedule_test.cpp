@@ -31,6 +31,12 @@ TEST_F(Schedule, HasSeventyFiveRowsActiveInTheirWindows)
     for (int n : {12, 13, 14, 58}) EXPECT_FALSE(at116.count(n)) << n;
     EXPECT_TRUE(at116.count(56));
 
+    // Both flip-books at once, the subtracted one drawn first.
+    std::set<int> at59 = activeRows(59.66f);
+    EXPECT_TRUE(at59.count(19) && at59.count(20));
+    EXPECT_EQ(row(19).getBlendMode(), 2);
+    EXPECT_EQ(row(20).getBlendMode(), 1);
+
     EXPECT_TRUE(activeRows(122.0f).empty());
     EXPECT_EQ(row(6).endTime, std::nextafter(14.7f, 100.0f));
 }
