@@ -78,12 +78,5 @@ DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex) {
 }
 
 BOOL BASS_MusicFree(HMUSIC handle) {
-    DeviceLock lock;
-    Channel* channel = findChannel(handle, SourceKind::module);
-    if (channel == nullptr)
-        return FALSE;
-    removeChannel(channel);
-    closeChannel(channel);
-    setError(BASS_OK);
-    return TRUE;
+    return freeChannel(handle, SourceKind::module);
 }

@@ -52,12 +52,5 @@ BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
 }
 
 BOOL BASS_StreamFree(HSTREAM handle) {
-    DeviceLock lock;
-    Channel* channel = findChannel(handle, SourceKind::mp3);
-    if (channel == nullptr)
-        return FALSE;
-    removeChannel(channel);
-    closeChannel(channel);
-    setError(BASS_OK);
-    return TRUE;
+    return freeChannel(handle, SourceKind::mp3);
 }

@@ -84,3 +84,14 @@ BOOL startChannel(Channel& channel, bool rewind) {
     setError(BASS_OK);
     return TRUE;
 }
+
+BOOL freeChannel(DWORD handle, SourceKind kind) {
+    DeviceLock lock;
+    Channel* channel = findChannel(handle, kind);
+    if (channel == nullptr)
+        return FALSE;
+    removeChannel(channel);
+    closeChannel(channel);
+    setError(BASS_OK);
+    return TRUE;
+}

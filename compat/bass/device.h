@@ -45,6 +45,8 @@ void removeChannel(Channel* channel);
 // Takes the lock. Adds a channel whose source is open; closes it when the table is full.
 // The channel's handle, or 0.
 DWORD registerChannel(Channel* channel);
+// Takes the lock. Removes and closes a channel of that kind; FALSE when the handle names none.
+BOOL freeChannel(DWORD handle, SourceKind kind);
 // Caller holds the lock. Rewinds when asked or when the channel has ended, then plays; output
 // paused by BASS_Stop starts again here.
 BOOL startChannel(Channel& channel, bool rewind);
