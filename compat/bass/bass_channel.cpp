@@ -110,7 +110,7 @@ BOOL BASS_ChannelSlideAttributes(DWORD handle, int freq, int volume, int pan, DW
         return FALSE;
     if (!validAttributes(freq, volume, pan))
         return failWith(BASS_ERROR_ILLPARAM);
-    const uint64_t now = SDL_GetTicks64();
+    const uint64_t now = clockMs();
     updateSlides(*channel, now);
     if (freq != BASS_KEEP_FREQ)
         startSlide(channel->freqSlide, channel->freq, static_cast<float>(freq), time, now);
@@ -132,7 +132,7 @@ BOOL BASS_ChannelIsSliding(DWORD handle) {
     Channel* channel = findChannel(handle);
     if (channel == nullptr)
         return FALSE;
-    updateSlides(*channel, SDL_GetTicks64());
+    updateSlides(*channel, clockMs());
     setError(BASS_OK);
     return isSliding(*channel) ? TRUE : FALSE;
 }

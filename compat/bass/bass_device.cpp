@@ -47,14 +47,15 @@ BOOL BASS_Init(int device, DWORD freq, DWORD, HWND, const void*) {
         return failWith(BASS_ERROR_ILLPARAM);
     if (!spectrumInit())
         return failWith(BASS_ERROR_MEM);
-    if (!openOutput(dev, static_cast<int>(freq))) {
+    if (!dev.testClock && !openOutput(dev, static_cast<int>(freq))) {
         spectrumFree();
         return failWith(BASS_ERROR_DRIVER);
     }
     dev.freq = static_cast<int>(freq);
     dev.volume = 1.0f;
+    dev.testFrames = 0;
     dev.open = true;
-    SDL_PauseAudioDevice(dev.id, 0);
+    pauseOutput(false);
     setError(BASS_OK);
     return TRUE;
 }
@@ -64,7 +65,9 @@ BOOL BASS_Free() {
     if (!dev.open)
         return failWith(BASS_ERROR_INIT);
     // Closing waits for the audio thread, so the channels can go afterwards.
-    SDL_CloseAudioDevice(dev.id);
+    const bool hadOutput = dev.id != 0;
+    if (hadOutput)
+        SDL_CloseAudioDevice(dev.id);
     dev.open = false;
     dev.id = 0;
     for (Channel*& channel : dev.channels) {
@@ -73,7 +76,8 @@ BOOL BASS_Free() {
         channel = nullptr;
     }
     spectrumFree();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (hadOutput)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     setError(BASS_OK);
     return TRUE;
 }
@@ -86,7 +90,7 @@ BOOL BASS_Stop() {
     for (Channel* channel : dev.channels)
         if (channel != nullptr)
             channel->playing = false;
-    SDL_PauseAudioDevice(dev.id, 1);
+    pauseOutput(true);
     setError(BASS_OK);
     return TRUE;
 }

@@ -11,6 +11,18 @@ Device& device() {
     return instance;
 }
 
+uint64_t clockMs() {
+    const Device& dev = device();
+    if (dev.testClock)
+        return dev.testFrames * 1000 / static_cast<uint64_t>(dev.freq);
+    return SDL_GetTicks64();
+}
+
+void pauseOutput(bool pause) {
+    if (device().id != 0)
+        SDL_PauseAudioDevice(device().id, pause ? 1 : 0);
+}
+
 void setError(int code) { errorCode = code; }
 
 int lastError() { return errorCode; }
@@ -80,7 +92,7 @@ BOOL startChannel(Channel& channel, bool rewind) {
         return FALSE;
     }
     channel.playing = true;
-    SDL_PauseAudioDevice(device().id, 0);
+    pauseOutput(false);
     setError(BASS_OK);
     return TRUE;
 }

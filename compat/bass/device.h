@@ -15,9 +15,16 @@ struct Device {
     Channel* channels[BASS_MAX_CHANNELS] = {};
     DWORD nextHandle = 1;
     DWORD nextSync = 1;
+    bool testClock = false;   // no sound device: see test_clock.h
+    uint64_t testFrames = 0;  // output frames pulled under the test clock since BASS_Init
 };
 
 Device& device();
+
+// The slides' clock in milliseconds: the wall clock, or the output pulled under the test clock.
+uint64_t clockMs();
+// Pauses or resumes the sound device, when there is one.
+void pauseOutput(bool pause);
 
 void setError(int code);
 int lastError();

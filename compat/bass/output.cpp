@@ -11,7 +11,7 @@ void SDLCALL mixOutput(void*, Uint8* stream, int length) {
     const int frames = length / static_cast<int>(2 * sizeof(float));
     std::memset(stream, 0, static_cast<size_t>(length));
     Device& dev = device();
-    const uint64_t now = SDL_GetTicks64();
+    const uint64_t now = clockMs();
     for (Channel* channel : dev.channels) {
         if (channel == nullptr)
             continue;

@@ -25,23 +25,22 @@ TEST_F(BassMusic, ModuleReportsItsChannelsAndLength) {
     EXPECT_FLOAT_EQ(BASS_ChannelBytes2Seconds(music, 44100 * 4), 1.0f);
 }
 
-TEST_F(BassMusic, ModulePlaysInRealTimeAndStopsAtItsEnd) {
+TEST_F(BassMusic, ModulePlaysAtTheOutputRateAndStopsAtItsEnd) {
     const std::string path = fixture::writeModule("short.mod", 1);  // under 1.5 s
     const HMUSIC music = BASS_MusicLoad(FALSE, path.c_str(), 0, 0, BASS_MUSIC_CALCLEN, 0);
     ASSERT_NE(music, 0u);
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_MusicPlay(music));
-    sleepMs(400);
-    EXPECT_NEAR(positionSeconds(music), secondsSince(start), 0.15);
+    playFor(0.4);
+    EXPECT_EQ(positionFrames(music), std::lround(0.4 * kOutputRate));
     float spectrum[1024];
     ASSERT_EQ(BASS_ChannelGetData(music, spectrum, BASS_DATA_FFT2048), 4096u);
     EXPECT_GT(*std::max_element(spectrum, spectrum + 1024), 0.01f) << "the note is heard";
     const QWORD length = BASS_MusicGetLength(music, TRUE);
     ASSERT_LT(length, 44100u * 4 * 3 / 2);
-    sleepMs(1300);
+    playFor(1.3);
     const QWORD ended = BASS_ChannelGetPosition(music);
     EXPECT_GE(ended, length);
-    sleepMs(150);
+    playFor(0.15);
     EXPECT_EQ(BASS_ChannelGetPosition(music), ended);
 }
 

@@ -19,16 +19,19 @@ protected:
     }
 };
 
+// The slide runs on the clock the output moves: still sliding a millisecond before its time,
+// done and stopped at it.
 TEST_F(BassSlide, FadeToStopEndsTheSlideAndTheChannel) {
     ASSERT_TRUE(BASS_ChannelSlideAttributes(stream, BASS_KEEP_FREQ, BASS_FADE_STOP,
                                             BASS_KEEP_PAN, 150));
     EXPECT_TRUE(BASS_ChannelIsSliding(stream));
-    const auto start = std::chrono::steady_clock::now();
-    while (BASS_ChannelIsSliding(stream) && secondsSince(start) < 2.0)
-        sleepMs(1);
-    EXPECT_NEAR(secondsSince(start), 0.15, 0.06);
+    playFor(0.149);
+    EXPECT_TRUE(BASS_ChannelIsSliding(stream));
+    EXPECT_EQ(positionFrames(stream), std::lround(0.149 * kOutputRate));
+    playFor(0.001);
+    EXPECT_FALSE(BASS_ChannelIsSliding(stream));
     const QWORD stopped = BASS_ChannelGetPosition(stream);
-    sleepMs(150);
+    playFor(0.15);
     EXPECT_EQ(BASS_ChannelGetPosition(stream), stopped);
 }
 
@@ -36,10 +39,18 @@ TEST_F(BassSlide, FadeToStopEndsTheSlideAndTheChannel) {
 TEST_F(BassSlide, FrequencySetsThePlaybackSpeed) {
     ASSERT_TRUE(BASS_ChannelSlideAttributes(stream, 22050, BASS_KEEP_VOLUME, BASS_KEEP_PAN, 0));
     EXPECT_FALSE(BASS_ChannelIsSliding(stream));
-    const double from = positionSeconds(stream);
-    const auto start = std::chrono::steady_clock::now();
-    sleepMs(600);
-    EXPECT_NEAR(positionSeconds(stream) - from, secondsSince(start) / 2, 0.08);
+    const int64_t from = positionFrames(stream);
+    playFor(0.6);
+    EXPECT_NEAR(static_cast<double>(positionFrames(stream) - from), 0.3 * kOutputRate, 1);
+}
+
+// A frequency slide moves linearly on the output's clock: from 44100 to 22050 over 1 s, the
+// first half second runs at a mean speed of 0.875 and plays 0.4375 s of the stream.
+TEST_F(BassSlide, FrequencySlideFollowsTheOutputClock) {
+    ASSERT_TRUE(BASS_ChannelSlideAttributes(stream, 22050, BASS_KEEP_VOLUME, BASS_KEEP_PAN, 1000));
+    playInSteps(0.5, 0.001, [] {});
+    EXPECT_NEAR(positionSeconds(stream), 0.4375, 0.002);
+    EXPECT_TRUE(BASS_ChannelIsSliding(stream));
 }
 
 TEST_F(BassSlide, OutOfRangeAttributesAreRefused) {

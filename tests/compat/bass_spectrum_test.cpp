@@ -19,7 +19,7 @@ TEST_F(BassSpectrum, SinePeaksInItsBinForBothSizes) {
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
-    sleepMs(300);
+    playFor(0.3);
     struct Case {
         DWORD flag;
         size_t bins;
@@ -47,7 +47,7 @@ TEST_F(BassSpectrum, SilenceAndNothingPlayedGiveZeros) {
     EXPECT_EQ(std::count(out.begin(), out.end(), 0.0f), 1024);
 
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
-    sleepMs(200);
+    playFor(0.2);
     std::fill(out.begin(), out.end(), -1.0f);
     ASSERT_NE(BASS_ChannelGetData(stream, out.data(), BASS_DATA_FFT2048), static_cast<DWORD>(-1));
     EXPECT_EQ(std::count(out.begin(), out.end(), 0.0f), 1024);

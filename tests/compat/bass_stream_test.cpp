@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "compat/bass/bass.h"
 #include "tests/compat/bass_test_support.h"
@@ -36,6 +38,28 @@ TEST(BassDevice, ReportsVersionTwoAndRefusesWorkBeforeInit) {
     EXPECT_FALSE(BASS_SetVolume(101));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
     EXPECT_TRUE(BASS_SetVolume(50));
+    EXPECT_TRUE(BASS_Free());
+}
+
+// The one test on the sound device itself: SDL's dummy driver takes the output in real time,
+// so the position moves, and never runs ahead of the wall clock by more than a buffer or two.
+TEST(BassDevice, PlaysInRealTimeThroughTheSoundDevice) {
+    const std::string path = fixture::writeMp3("live.mp3", 1.0, 44100, fixture::silence);
+    ASSERT_TRUE(BASS_Init(1, 44100, 0, nullptr, nullptr));
+    const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
+    ASSERT_NE(stream, 0u);
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, 0));
+    double heard = 0.0;
+    while (heard < 0.05 && elapsed() < 10.0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        heard = positionSeconds(stream);
+    }
+    EXPECT_GE(heard, 0.05);
+    EXPECT_LE(heard, elapsed() + 0.1);
     EXPECT_TRUE(BASS_Free());
 }
 
@@ -118,42 +142,44 @@ TEST_F(BassStream, UnknownHandleFailsAndLeavesOutputsAlone) {
     expectHandleError();
 }
 
-// The dummy driver consumes sound in real time: the position follows the wall clock, wraps
-// at the end of a looping stream and the end sync runs at every pass.
-TEST_F(BassStream, LoopingStreamAdvancesInRealTimeAndSyncsEveryPass) {
+// The position follows the output exactly, wraps at the end of a looping stream and the end
+// sync runs at every pass: 2 s of a 0.6 s loop wrap three times.
+TEST_F(BassStream, LoopingStreamFollowsTheOutputAndSyncsEveryPass) {
+    endSyncs = 0;
     const std::string path = fixture::writeMp3("loop.mp3", 0.6, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_END, 0, countEnd, 1), 0u);
     const QWORD length = BASS_StreamGetLength(stream);
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(length, static_cast<QWORD>(0.6 * 44100) * 4);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
-    sleepMs(300);
-    const double early = positionSeconds(stream);
-    EXPECT_NEAR(early, secondsSince(start), 0.15);
+    playFor(0.3);
+    EXPECT_EQ(positionFrames(stream), std::lround(0.3 * kOutputRate));
 
     int wraps = 0;
     QWORD last = BASS_ChannelGetPosition(stream);
-    while (secondsSince(start) < 2.0) {
+    playInSteps(1.7, 0.005, [&] {
         const QWORD now = BASS_ChannelGetPosition(stream);
         ASSERT_LT(now, length);
         wraps += now < last ? 1 : 0;
         last = now;
-        sleepMs(5);
-    }
-    EXPECT_GE(wraps, 2);
-    EXPECT_LE(wraps, 3);
-    EXPECT_NEAR(endSyncs.load(), wraps, 1);
+    });
+    EXPECT_EQ(wraps, 3);
+    EXPECT_EQ(endSyncs.load(), 3);
     EXPECT_EQ(endSyncChannel.load(), stream);
+    EXPECT_EQ(positionFrames(stream), 2 * kOutputRate - 3 * static_cast<int64_t>(length / 4));
 }
 
 TEST_F(BassStream, StreamWithoutLoopStopsAtItsEnd) {
+    endSyncs = 0;
     const std::string path = fixture::writeMp3("once.mp3", 0.3, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
     BASS_ChannelSetSync(stream, BASS_SYNC_END, 0, countEnd, 1);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, 0));
-    sleepMs(800);
+    playFor(0.29);
+    EXPECT_EQ(endSyncs.load(), 0);
+    playFor(0.5);
     EXPECT_EQ(endSyncs.load(), 1);
     EXPECT_EQ(BASS_ChannelGetPosition(stream), BASS_StreamGetLength(stream));
 }
@@ -179,8 +205,8 @@ TEST_F(BassStream, SetPositionMovesAtOnceAndRefusesTheEnd) {
 
     // Playing from a seek continues from there; a flush starts from the beginning.
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, 0));
-    sleepMs(200);
-    EXPECT_NEAR(positionSeconds(stream), 0.7, 0.15);
+    playFor(0.2);
+    EXPECT_EQ(positionFrames(stream), std::lround(0.7 * kOutputRate));
     ASSERT_TRUE(BASS_StreamPlay(stream, TRUE, 0));
     EXPECT_LT(positionSeconds(stream), 0.1);
 }
@@ -190,15 +216,15 @@ TEST_F(BassStream, StopHaltsEveryChannelUntilPlayedAgain) {
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
-    sleepMs(200);
+    playFor(0.2);
     ASSERT_TRUE(BASS_Stop());
-    const QWORD stopped = BASS_ChannelGetPosition(stream);
-    EXPECT_GT(stopped, 0u);
-    sleepMs(200);
-    EXPECT_EQ(BASS_ChannelGetPosition(stream), stopped);
+    const int64_t stopped = positionFrames(stream);
+    EXPECT_EQ(stopped, std::lround(0.2 * kOutputRate));
+    playFor(0.2);
+    EXPECT_EQ(positionFrames(stream), stopped);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
-    sleepMs(200);
-    EXPECT_GT(BASS_ChannelGetPosition(stream), stopped);
+    playFor(0.2);
+    EXPECT_EQ(positionFrames(stream), 2 * stopped);
 }
 
 }  // namespace

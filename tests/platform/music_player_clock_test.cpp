@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kRate = 22050;
 
-class MusicClock : public ::testing::Test {
+class MusicClock : public TestClockTest {
 protected:
     MusicPlayer player;
 
@@ -22,46 +22,31 @@ protected:
         ASSERT_NE(player.stream, 0u);
         player.play();
     }
-    void TearDown() override { BASS_Free(); }
 };
-
-TEST_F(MusicClock, StartsWithTheDocumentedState) {
-    EXPECT_EQ(player.module, 0u);
-    EXPECT_EQ(player.stream, 0u);
-    EXPECT_EQ(player.position, 0u);
-    EXPECT_EQ(player.length, 0u);
-    EXPECT_EQ(player.channelCount, 0);
-    EXPECT_FALSE(player.useMusicClock);
-    EXPECT_EQ(player.seekOffset, 0u);
-    EXPECT_EQ(player.seekStep, 1.0f);
-    load(1.0);
-    EXPECT_EQ(player.length, static_cast<uint64_t>(kRate) * 4);
-    player.enableMusicClock(2.0f);
-    EXPECT_TRUE(player.useMusicClock);
-    EXPECT_EQ(player.seekStep, 2.0f);
-}
 
 // Without a key the argument is ignored: the time is the music's, and starts again at 0 when
 // the music loops.
 TEST_F(MusicClock, WithoutKeysTheTimeIsTheMusicPosition) {
     load(0.8);
+    EXPECT_EQ(player.length, static_cast<uint64_t>(0.8 * kRate) * 4);
+    EXPECT_FALSE(player.useMusicClock) << "the main loop keeps its own clock until asked";
     player.enableMusicClock(2.0f);
-    const auto start = std::chrono::steady_clock::now();
-    sleepMs(300);
+    EXPECT_TRUE(player.useMusicClock);
+    playFor(0.3);
     const float first = player.getTime(999.0f);
-    EXPECT_NEAR(first, secondsSince(start), 0.15);
     EXPECT_EQ(first, BASS_ChannelBytes2Seconds(player.stream, player.position));
+    EXPECT_NEAR(first, 0.3, 1.0 / kRate);
     bool wrapped = false;
     float last = first;
-    while (secondsSince(start) < 1.4) {
+    playInSteps(1.1, 0.005, [&] {
         const float now = player.getTime(-50.0f);
         ASSERT_GE(now, 0.0f);
         ASSERT_LT(now, 0.8f);
         wrapped = wrapped || now < last;
         last = now;
-        sleepMs(5);
-    }
+    });
     EXPECT_TRUE(wrapped);
+    EXPECT_NEAR(last, 0.6, 1.0 / kRate);
 }
 
 struct Frame {
@@ -120,16 +105,27 @@ TEST_F(MusicClock, ArrowKeysSeekFromTheTimePassedIn) {
     }
 }
 
+// Before the clock is enabled, a press moves by one second from no offset.
+TEST_F(MusicClock, APressBeforeTheClockIsEnabledSeeksOneSecond) {
+    load(30.0);
+    rightKeyPressed = 1;
+    EXPECT_EQ(player.getTime(10.0f), 11.0f);
+    EXPECT_EQ(player.seekOffset, 1u);
+    EXPECT_EQ(positionSeconds(player.stream), 11.0);
+    leftKeyPressed = 1;
+    EXPECT_EQ(player.getTime(10.0f), 10.0f);
+    EXPECT_EQ(player.seekOffset, 0u);
+}
+
 // A target beyond the end is refused by the library: that frame returns the target, the next
 // reads the real position again.
 TEST_F(MusicClock, SeekBeyondTheEndReturnsTheTargetOnce) {
     load(3.0);
     player.enableMusicClock(2.0f);
-    sleepMs(100);
+    playFor(0.1);
     rightKeyPressed = 1;
     EXPECT_EQ(player.getTime(2.5f), 4.5f);
-    const float next = player.getTime(4.5f);
-    EXPECT_LT(next, 1.0f);
+    EXPECT_NEAR(player.getTime(4.5f), 0.1, 1.0 / kRate);
 }
 
 TEST_F(MusicClock, SeekAddsTheOffsetAndZeroReturnsToTheStart) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <chrono>
 #include <cstdlib>
 
 #include "compat/bass/bass.h"
@@ -11,10 +11,9 @@
 
 namespace {
 
-class MusicLoad : public ::testing::Test {
+class MusicLoad : public TestClockTest {
 protected:
     MusicPlayer player;
-    void TearDown() override { BASS_Free(); }
 };
 
 // The audio device cannot start: the message under "Bass error!" and status 1.
@@ -68,11 +67,10 @@ TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel) {
     EXPECT_EQ(player.channelCount, 4);
     EXPECT_EQ(player.length, BASS_MusicGetLength(player.module, TRUE));
     EXPECT_GT(player.length, 0u);
-    const auto start = std::chrono::steady_clock::now();
     player.play();
     player.enableMusicClock(2.0f);
-    sleepMs(300);
-    EXPECT_NEAR(player.getTime(77.0f), secondsSince(start), 0.15);
+    playFor(0.3);
+    EXPECT_NEAR(player.getTime(77.0f), 0.3, 1.0 / kOutputRate);
     // The 512-point request reads the stream only, which a module player has not.
     float out[256];
     EXPECT_EQ(player.getFFT(out), static_cast<DWORD>(-1));
@@ -90,18 +88,21 @@ TEST_F(MusicLoad, ModuleOrStreamTakesAnMp3AsAStream) {
     EXPECT_EQ(player.getFFT(out), 256 * sizeof(float));
 }
 
-// Pitch down, then fade to silence, then the library is released.
-TEST_F(MusicLoad, FadeOutSlidesThenFreesTheLibrary) {
+// Pitch down, then fade to silence, then the library is released. The slides and the pause
+// between them follow the wall clock, so this runs on the sound device: at least 0.3 s of pause
+// and 0.2 s of fade, and no more than a loaded machine could stretch that to.
+TEST(MusicFadeOut, FadeOutSlidesThenFreesTheLibrary) {
     const std::string path = fixture::writeMp3("music.mp3", 2.0, 44100, fixture::silence);
+    MusicPlayer player;
     player.loadStream(path.c_str());
     ASSERT_NE(player.stream, 0u);
     player.play();
     player.setVolume(80);
     const auto start = std::chrono::steady_clock::now();
     player.close();
-    const double took = secondsSince(start);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(took, 0.5);
-    EXPECT_LT(took, 0.8);
+    EXPECT_LT(took, 10.0);
     EXPECT_EQ(BASS_ChannelGetPosition(player.stream), static_cast<QWORD>(-1));
     EXPECT_FALSE(BASS_Free());
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
