@@ -1,6 +1,7 @@
 #include "effects/fx_2d_tunnel.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -17,7 +18,9 @@ uint8_t angleOf(int x, int y)
 
 uint8_t depthOf(int x, int y)
 {
-    const int r = static_cast<int>(std::sqrt(static_cast<double>(x * x + y * y)));
+    // In 64 bits: the squares pass INT_MAX from a width of about 92,700.
+    const int64_t squared = int64_t { x } * x + int64_t { y } * y;
+    const int r = static_cast<int>(std::sqrt(static_cast<double>(squared)));
     return static_cast<uint8_t>(static_cast<int>(64 * std::pow(static_cast<double>(r) * 262144.0, 0.1)));
 }
 

@@ -43,6 +43,19 @@ TEST(FxTunnel2D, TablesHoldAngleAndDepthAroundTheCentre)
     }
 }
 
+// Half a width of 50,000: the squared distance of the corner passes INT_MAX.
+TEST(FxTunnel2D, VeryWideTablesKeepTheirDistances)
+{
+    FX_2DTunnel e(100000, 2);
+    ASSERT_NE(e.depthTable, nullptr);
+    // Top-left, (-50000, -1): r = 50000, depth 657 wraps to 145; angle -127.99 to 129.
+    EXPECT_EQ(e.depthTable[0], 145);
+    EXPECT_EQ(e.angleTable[0], 129);
+    // Right end of the lower row, (49999, 0).
+    EXPECT_EQ(e.depthTable[2 * 100000 - 1], 145);
+    EXPECT_EQ(e.angleTable[2 * 100000 - 1], 0);
+}
+
 TEST(FxTunnel2D, RenderReadsTheTextureThroughTheTablesWithFixedOffsets)
 {
     FX_2DTunnel e(512, 384);
