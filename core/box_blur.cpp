@@ -8,9 +8,6 @@
 namespace {
 
 struct BoxBlurState {
-    int width = 0;
-    int height = 0;
-    int radius = 0;
     std::vector<int32_t> addIndex;    // per position: the pixel entering the window
     std::vector<int32_t> removeIndex; // per position: the pixel leaving it
     std::vector<int32_t> divide;      // entry i: i / (2r + 1)
@@ -19,16 +16,32 @@ struct BoxBlurState {
 
 BoxBlurState state;
 
-void blurRows(const uint32_t* src, BoxBlurState& s)
+// One call's picture and radius: at most the sizes of the last init, so it stays inside the state.
+struct BlurShape {
+    int width;
+    int height;
+    int radius;
+};
+
+bool fitsState(const BlurShape& b, const BoxBlurState& s)
 {
-    const int w = s.width;
-    const int r = s.radius;
+    const int64_t span = std::max(b.width, b.height);
+    const int64_t planes = int64_t { b.width } * b.height;
+    const int64_t sums = 256 * (2 * int64_t { b.radius } + 1);
+    return span <= static_cast<int64_t>(s.addIndex.size()) && planes <= static_cast<int64_t>(s.red.size())
+        && sums <= static_cast<int64_t>(s.divide.size());
+}
+
+void blurRows(const uint32_t* src, const BlurShape& b, BoxBlurState& s)
+{
+    const int w = b.width;
+    const int r = b.radius;
     for (int x = 0; x < w; ++x) {
         s.addIndex[x] = std::min(x + r + 1, w - 1);
         s.removeIndex[x] = std::max(x - r, 0);
     }
     const int32_t* div = s.divide.data();
-    for (int row = 0; row < s.height; ++row) {
+    for (int row = 0; row < b.height; ++row) {
         const uint32_t* in = src + int64_t { row } * w;
         int sr = 0, sg = 0, sb = 0;
         for (int i = -r; i <= r; ++i) {
@@ -55,11 +68,11 @@ void blurRows(const uint32_t* src, BoxBlurState& s)
     }
 }
 
-void blurColumns(uint32_t* dst, BoxBlurState& s)
+void blurColumns(uint32_t* dst, const BlurShape& b, BoxBlurState& s)
 {
-    const int w = s.width;
-    const int h = s.height;
-    const int r = s.radius;
+    const int w = b.width;
+    const int h = b.height;
+    const int r = b.radius;
     // Row offsets this time.
     for (int y = 0; y < h; ++y) {
         s.addIndex[y] = std::min(y + r + 1, h - 1) * w;
@@ -95,11 +108,10 @@ void blurColumns(uint32_t* dst, BoxBlurState& s)
 
 void initBoxBlur(int width, int height, int radius)
 {
-    state.width = std::max(width, 0);
-    state.height = std::max(height, 0);
-    state.radius = radius;
-    const size_t span = static_cast<size_t>(std::max(state.width, state.height));
-    const size_t planes = static_cast<size_t>(state.width) * static_cast<size_t>(state.height);
+    const size_t w = static_cast<size_t>(std::max(width, 0));
+    const size_t h = static_cast<size_t>(std::max(height, 0));
+    const size_t span = std::max(w, h);
+    const size_t planes = w * h;
     const int64_t d = 2 * int64_t { radius } + 1;
     state.addIndex.assign(span, 0);
     state.removeIndex.assign(span, 0);
@@ -115,8 +127,9 @@ void freeBoxBlur() {}
 void boxBlur(const uint32_t* src, uint32_t* dst, int width, int height, int radius)
 {
     if (radius < 1 || width <= 0 || height <= 0) return;
-    // The tables and planes hold one size and radius; any other would be read past their end.
-    if (width != state.width || height != state.height || radius != state.radius) return;
-    blurRows(src, state);
-    blurColumns(dst, state);
+    // A larger size or radius than the last init would read past the tables and planes.
+    const BlurShape shape { width, height, radius };
+    if (!fitsState(shape, state)) return;
+    blurRows(src, shape, state);
+    blurColumns(dst, shape, state);
 }

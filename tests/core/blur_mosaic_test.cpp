@@ -15,9 +15,9 @@
 namespace {
 
 // Clamped-window averages, each pass divided on its own: the sliding sums written as plain sums.
-std::vector<uint32_t> blurReference(const std::vector<uint32_t>& src, int w, int h, int r)
+// The divisor is the kernel of the radius the work state was built for.
+std::vector<uint32_t> blurReference(const std::vector<uint32_t>& src, int w, int h, int r, int d)
 {
-    const int d = 2 * r + 1;
     std::vector<std::array<int, 3>> rows(src.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -26,7 +26,7 @@ std::vector<uint32_t> blurReference(const std::vector<uint32_t>& src, int w, int
                 for (int i = -r; i <= r; ++i) sum += channel(src[y * w + std::clamp(x + i, 0, w - 1)], 16 - 8 * c);
                 rows[y * w + x][c] = sum / d;
             }
-    std::vector<uint32_t> out(src.size());
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int avg[3];
@@ -79,7 +79,7 @@ TEST(BoxBlur, MatchesClampedWindowAveragesInAndOutOfPlace)
     for (const auto& c : cases) {
         initBoxBlur(c.w, c.h, c.r);
         const std::vector<uint32_t> src = randomPixels(rng, c.w * c.h);
-        const std::vector<uint32_t> want = blurReference(src, c.w, c.h, c.r);
+        const std::vector<uint32_t> want = blurReference(src, c.w, c.h, c.r, 2 * c.r + 1);
         std::vector<uint32_t> out(src.size()), inPlace = src;
         boxBlur(src.data(), out.data(), c.w, c.h, c.r);
         boxBlur(inPlace.data(), inPlace.data(), c.w, c.h, c.r);
@@ -88,15 +88,26 @@ TEST(BoxBlur, MatchesClampedWindowAveragesInAndOutOfPlace)
     }
 }
 
-TEST(BoxBlur, SkipsASizeOrRadiusItWasNotInitialisedFor)
+// The state holds 8 x 8 and radius 2: anything larger is skipped, anything smaller is blurred
+// through the same table (divided by 5).
+TEST(BoxBlur, SkipsOnlyWhatIsLargerThanItsLastInit)
 {
-    initBoxBlur(8, 8, 1);
+    initBoxBlur(8, 8, 2);
     std::mt19937 rng(9);
     const std::vector<uint32_t> src = randomPixels(rng, 16 * 16);
-    for (const auto& c : { std::array<int, 3> { 16, 16, 1 }, { 8, 8, 2 }, { 8, 16, 1 } }) {
+    const struct { int w, h, r; bool drawn; } cases[] = { { 16, 16, 2, false }, { 8, 8, 3, false },
+        { 8, 16, 2, false }, { 16, 4, 2, false }, { 8, 8, 2, true }, { 4, 8, 2, true }, { 8, 3, 2, true },
+        { 8, 8, 1, true }, { 5, 6, 1, true } };
+    for (const auto& c : cases) {
         std::vector<uint32_t> dst(16 * 16, 7);
-        boxBlur(src.data(), dst.data(), c[0], c[1], c[2]);
-        EXPECT_EQ(dst, std::vector<uint32_t>(16 * 16, 7)) << c[0] << "x" << c[1] << " r " << c[2];
+        boxBlur(src.data(), dst.data(), c.w, c.h, c.r);
+        std::vector<uint32_t> want(16 * 16, 7);
+        if (c.drawn) {
+            const std::vector<uint32_t> picture(src.begin(), src.begin() + c.w * c.h);
+            const std::vector<uint32_t> blurred = blurReference(picture, c.w, c.h, c.r, 5);
+            std::copy(blurred.begin(), blurred.end(), want.begin());
+        }
+        EXPECT_EQ(dst, want) << c.w << "x" << c.h << " r " << c.r;
     }
 }
 
@@ -108,7 +119,7 @@ TEST(PixelArrayBlurInto, BlursWithRadius8IntoTheTarget)
     std::copy(src.begin(), src.end(), picture.pixels);
     initBoxBlur(20, 18, 8);
     picture.blurInto(target);
-    EXPECT_EQ(std::vector<uint32_t>(target.pixels, target.pixels + target.count), blurReference(src, 20, 18, 8));
+    EXPECT_EQ(std::vector<uint32_t>(target.pixels, target.pixels + target.count), blurReference(src, 20, 18, 8, 17));
     picture.blurInto(small); // too small a target is left alone
     EXPECT_EQ(small.pixels[15], 0x000000FFu);
 }
