@@ -15,6 +15,9 @@ struct StickColours {
 
 constexpr StickColours kEvenColours { 0x00CCFF, 0x0033FF };
 constexpr StickColours kOddColours { 0x3333FF, 0xFFFFFF };
+// Added in double and stored as float: from the fifth render on, the sum differs from adding
+// 0.005f in float.
+constexpr double kPhaseStep = 0.005;
 
 } // namespace
 
@@ -32,7 +35,7 @@ StickEnds FX_Sticks::stickEnds(int i, float p)
 void FX_Sticks::render()
 {
     if (pixels == nullptr) return;
-    sticksPhase += 0.005f;
+    sticksPhase = static_cast<float>(sticksPhase + kPhaseStep);
     const int w = width;
     const int h = height;
     for (int i = 0; i < kStickCount; ++i) {

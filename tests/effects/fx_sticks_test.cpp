@@ -1,8 +1,13 @@
 #include "effects/fx_sticks.h"
 
+#include "core/thick_line.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,66 @@ TEST(FxSticks, EndPoints)
         EXPECT_EQ(e.y0, c.y0) << c.i;
         EXPECT_EQ(e.x1, c.x1) << c.i;
         EXPECT_EQ(e.y1, c.y1) << c.i;
+    }
+}
+
+// One of a stick's eight lines: mirrored about the vertical centre line, moved right (or left,
+// when mirrored) by shift, mirrored about the horizontal one; main colour or highlight; brush.
+struct StickLine {
+    bool mirrorX;
+    int shift;
+    bool mirrorY;
+    bool highlight;
+    int brush;
+};
+
+constexpr StickLine kStickLines[8] = {
+    { false, 0, false, false, 6 }, { false, 3, false, true, 2 }, { true, 0, false, false, 6 },
+    { true, 3, false, true, 2 }, { true, 0, true, false, 6 }, { true, 3, true, true, 4 },
+    { false, 0, true, false, 6 }, { false, 3, true, true, 2 },
+};
+
+// The frame the sticks draw at phase p over `background`, line by line in order.
+std::vector<uint32_t> expectedSticks(int w, int h, float p, uint32_t background)
+{
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h, background);
+    const uint32_t mainColour[2] = { 0x00CCFF, 0x3333FF };
+    const uint32_t highlightColour[2] = { 0x0033FF, 0xFFFFFF };
+    for (int i = 0; i < kStickCount; ++i) {
+        const StickEnds e = FX_Sticks::stickEnds(i, p);
+        for (const StickLine& l : kStickLines) {
+            const auto x = [&](int v) { return l.mirrorX ? w - l.shift - v : v + l.shift; };
+            const auto y = [&](int v) { return l.mirrorY ? h - v : v; };
+            const uint32_t colour = l.highlight ? highlightColour[i & 1] : mainColour[i & 1];
+            drawThickLine(out.data(), x(e.x0), y(e.y0), x(e.x1), y(e.y1), colour, w, h, l.brush, l.brush);
+        }
+    }
+    return out;
+}
+
+TEST(FxSticks, DrawsEveryStickFourTimesWithItsHighlights)
+{
+    for (const auto& [w, h] : { std::pair { 512, 384 }, std::pair { 300, 200 } }) {
+        sticksPhase = 0.0f;
+        FX_Sticks e(w, h);
+        e.fill(0x11111111u);
+        e.render();
+        const std::vector<uint32_t> want = expectedSticks(w, h, 0.005f, 0x11111111u);
+        ASSERT_TRUE(std::equal(want.begin(), want.end(), e.pixels)) << w << "x" << h;
+    }
+}
+
+// The step is the double 0.005 with the sum kept as a float: adding 0.005f in float drifts
+// from it at the fifth render.
+TEST(FxSticks, PhaseAddsTheDoubleStepAndKeepsAFloat)
+{
+    sticksPhase = 0.0f;
+    FX_Sticks e(64, 48);
+    const float expected[6] = { 0x1.47ae14p-8f, 0x1.47ae14p-7f, 0x1.eb851ep-7f, 0x1.47ae14p-6f, 0x1.99999ap-6f,
+        0x1.eb852p-6f };
+    for (const float want : expected) {
+        e.render();
+        EXPECT_EQ(sticksPhase, want);
     }
 }
 
