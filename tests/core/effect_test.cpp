@@ -1,4 +1,5 @@
 #include "core/effect.h"
+#include "core/effect_manager.h"
 #include "core/texture_list.h"
 
 #include <SDL.h>
@@ -22,26 +23,28 @@ public:
     void render() override {}
 };
 
-TEST(Effect, NewEffectDefaults)
+// A new effect takes no part in the frame runner's layer step: run beside buffer 0, it neither
+// adds a buffer nor fills one nor restores from one. Its own picture starts cleared, at its size.
+TEST(Effect, NewEffectSkipsTheLayerStepAndStartsCleared)
 {
-    const PlainEffect e(512, 384);
-    EXPECT_EQ(e.layerMode, -1);
-    EXPECT_EQ(e.layerIndex, 0);
-    EXPECT_EQ(e.blendMode, -1);
-    EXPECT_EQ(e.buildRate, 0.5f);
-    EXPECT_EQ(e.renderModeOverride, -999);
-    EXPECT_FALSE(e.randomCrop);
-    EXPECT_EQ(e.texture, nullptr);
-    EXPECT_EQ(e.imageSequence, nullptr);
-    EXPECT_EQ(e.textures, nullptr);
-    EXPECT_EQ(e.textureCount, 0);
-    EXPECT_TRUE(e.timeKeys.empty());
-    EXPECT_TRUE(e.blendKeys.empty());
-    EXPECT_EQ(e.width, 512);
-    EXPECT_EQ(e.height, 384);
-    EXPECT_EQ(e.count, 196608);
+    EffectManager manager;
+    manager.init(512, 384);
+    manager.setEndTime(10.0f);
+    manager.takeStartOffset();
+    manager.addBuffer()->fill(0x12345678u);
+    manager.screen.fill(0x00ABCDEFu);
+    PlainEffect e(300, 200);
+    e.setTime(0.0f, 10.0f);
     ASSERT_NE(e.layerPixels, nullptr);
-    EXPECT_TRUE(std::all_of(e.pixels, e.pixels + e.count, [](uint32_t p) { return p == 0x000000FF; }));
+    std::fill(e.layerPixels, e.layerPixels + e.count, 0xABCDEF01u);
+    manager.addEffect(&e);
+    manager.run(1.0f);
+    EXPECT_EQ(manager.getBufferCount(), 1);
+    const PixelArray& buffer = *manager.getBuffer(0);
+    EXPECT_TRUE(std::all_of(buffer.pixels, buffer.pixels + buffer.count, [](uint32_t p) { return p == 0x12345678u; }));
+    EXPECT_TRUE(std::all_of(e.layerPixels, e.layerPixels + e.count, [](uint32_t p) { return p == 0xABCDEF01u; }));
+    EXPECT_EQ(e.count, 300 * 200);
+    EXPECT_TRUE(std::all_of(e.pixels, e.pixels + e.count, [](uint32_t p) { return p == 0x000000FFu; }));
 }
 
 TEST(Effect, IsActiveOnHalfOpenWindowAndAlwaysStoresTime)

@@ -425,15 +425,57 @@ TEST_F(GridExpanderFixture, TooSmallTextureOrTargetIsNotOverrun)
     }
 }
 
-TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesStillRenders)
+// Far outside the tunnel only a few rays on the left meet its wall, dimly; the camera ray itself
+// never leaves the camera and is black. Above the floor every upward ray (top half) meets it.
+TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesDrawsWhatItsRaysMeet)
 {
-    for (const int flags : { kGridTunnel, kGridTunnelVariant, kGridPlanes }) {
-        auto fx = make(flags, kBlendAdd);
+    struct Point {
+        int i, j;
+        float shade, u, v;
+        uint32_t pixel; // the cell's top-left pixel
+    };
+    const struct {
+        int flags;
+        Point points[3];
+        int darkCell[2]; // a cell whose rays all miss: every pixel black
+    } cases[] = {
+        { kGridTunnel,
+            { { 0, 21, 2, 198641, 190, 0x00000032u }, { 0, 23, 2, 198630, 209, 0x00001227u },
+                { 32, 24, -2147483648.0f, 200000, 4, 0 } },
+            { 40, 40 } },
+        { kGridTunnelVariant,
+            { { 0, 23, 2, 198615, 218, 0x00001B18u }, { 0, 4, 2, 198680, 128, 0x00000000u },
+                { 32, 0, 0, 0, 0, 0 } },
+            { 40, 40 } },
+        { kGridPlanes,
+            { { 32, 0, 44, 1500, -299708, 0x000044DCu }, { 0, 0, 37, 1277, -299708, 0x000044FDu },
+                { 0, 23, 1, -3837, -292994, 0x00000000u } },
+            { 10, 40 } },
+    };
+    for (const auto& c : cases) {
+        auto fx = make(c.flags, kBlendAdd);
         fx->setPosition(Vector3(5000, 300, -1e6f));
         fx->setAngles(Vector3(0, 0, 0));
         screen.fill(0);
         frame(*fx, screen, 1);
-        EXPECT_TRUE(fx->useTriangles);
+        for (const Point& p : c.points) {
+            const GridPoint& g = at(*fx, p.i, p.j);
+            EXPECT_EQ(g.shade, p.shade) << c.flags << " point " << p.i << "," << p.j;
+            EXPECT_EQ(g.u, p.u) << c.flags << " point " << p.i << "," << p.j;
+            EXPECT_EQ(g.v, p.v) << c.flags << " point " << p.i << "," << p.j;
+            EXPECT_EQ(screen.pixels[8 * p.j * 512 + 8 * p.i], p.pixel) << c.flags << " point " << p.i << "," << p.j;
+        }
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(screen.pixels[(8 * c.darkCell[1] + y) * 512 + 8 * c.darkCell[0] + x], 0u) << c.flags;
+        // Each cell starts its walkers at its top-left point: that texel, darkened by its shade.
+        for (int j = 0; j < 48; ++j)
+            for (int i = 0; i < 64; ++i) {
+                const GridPoint& g = at(*fx, i, j);
+                const uint32_t expected = darkenedTexel(static_cast<int>(g.u), static_cast<int>(g.v),
+                    shadeToDarkening(g.shade));
+                ASSERT_EQ(screen.pixels[8 * j * 512 + 8 * i], expected) << c.flags << " cell " << i << "," << j;
+            }
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,50 @@ TEST(FxMetaballs2D, AddsTheGreyFieldOfOneBall)
     EXPECT_EQ(at(256 + 10, 322), 0x10FFFFFFu); // saturated
     // On the centre the sum is infinite: the brightest grey.
     EXPECT_EQ(at(256, 322), 0x10FFFFFFu);
+}
+
+// The field of n balls at time t on a black w x h target: each ball circles the centre at its
+// own speeds, and the grey is trunc(196607 x the float sum of 1 / d^2), at most 255.
+std::vector<uint32_t> expectedField(int w, int h, int n, double t)
+{
+    std::vector<float> bx(n), by(n);
+    for (int k = 0; k < n; ++k) {
+        bx[k] = static_cast<float>(w / 2 + 130 * std::sin(t + 0.35 * k) * std::sin(0.1 * (k + 1) * t));
+        by[k] = static_cast<float>(h / 2 + 130 * std::cos(t + 0.23 * k) * std::cos(0.15 * (k + 1) * t));
+    }
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            float sum = 0.0f;
+            for (int k = 0; k < n; ++k) {
+                const float dx = static_cast<float>(i) - bx[k];
+                const float dy = static_cast<float>(j) - by[k];
+                sum += 1.0f / (dx * dx + dy * dy);
+            }
+            const float g = 196607 * sum;
+            const uint32_t grey = g < 255.0f ? static_cast<uint32_t>(g) : 255u;
+            out[static_cast<size_t>(j) * w + i] = grey * 0x010101u;
+        }
+    return out;
+}
+
+// At t = 2 ball 0 is near (279.5, 140.3) and ball 1 near (292.0, 126.3).
+TEST(FxMetaballs2D, BallsMoveAtTheirOwnSpeeds)
+{
+    for (const float t : { 2.0f, 7.25f }) {
+        PixelArray screen(512, 384);
+        screen.fill(0);
+        FX_Metaballs2D e(512, 384, 3);
+        e.setTarget(&screen);
+        e.currentTime = t;
+        e.render();
+        const std::vector<uint32_t> want = expectedField(512, 384, 3, t);
+        ASSERT_TRUE(std::equal(want.begin(), want.end(), screen.pixels)) << "t " << t;
+        if (t == 2.0f) {
+            EXPECT_EQ(screen.pixels[140 * 512 + 279], 0xFFFFFFu);
+            EXPECT_EQ(screen.pixels[126 * 512 + 292], 0xFFFFFFu);
+        }
+    }
 }
 
 TEST(FxMetaballs2D, NoBallsLeaveTheTargetAndTooManyAreCappedAt32)

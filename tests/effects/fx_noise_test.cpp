@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -53,23 +54,6 @@ struct NoiseFixture {
     }
     uint32_t pixel(int x, int y) const { return screen.pixels[y * screen.width + x]; }
 };
-
-TEST(FxNoise, ConstructorDrawsEachSeedsXThenFactor)
-{
-    std::srand(7);
-    const FX_Noise e(512, 384, 0x20);
-    EXPECT_EQ(e.flags, 0x20);
-    EXPECT_EQ(e.blendMode, -1);
-    std::srand(7);
-    for (const NoiseSeed& seed : e.seeds) {
-        const int x = std::rand() % 512;
-        const int step = std::rand() % 50;
-        EXPECT_EQ(seed.x, x);
-        EXPECT_NEAR(seed.factor, step / 10.0 - 2.0, 1e-6);
-        EXPECT_GE(seed.factor, -2.0f);
-        EXPECT_LE(seed.factor, 2.9f + 1e-6f);
-    }
-}
 
 TEST(FxNoise, RangeKeysSetTheRangeAndTheLastValueStays)
 {
@@ -155,24 +139,37 @@ TEST(FxNoise, GreyRowsWithoutABlendModeDrawNothingButStillDrawTheirNumbers)
         for (int x = 0; x < 512; x += 37) ASSERT_EQ(f.pixel(x, y), at(x, y));
 }
 
-TEST(FxNoise, GreyColumnsMoveRight4kPixelsASecond)
+// Seed k draws its x, then its factor step (step x 0.1 - 2 in single precision); its column
+// sits at x + 4k after a second, its greys below (trunc(x x factor) & 255) + 1.
+TEST(FxNoise, GreyColumnsSitAtTheirSeedsAndMoveRight4kPixelsASecond)
 {
+    std::srand(7);
+    std::map<int, int> bounds; // column -> the largest bound of the seeds drawn there
+    for (int k = 0; k < 100; ++k) {
+        const int x = std::rand() % 512;
+        const float factor = static_cast<float>((std::rand() % 50) * 0.10000000149011612 - 2.0);
+        if (k >= 20) continue; // twenty lines are drawn
+        const int column = (x + 4 * k) % 512;
+        const int bound = (static_cast<int>(x * factor) & 0xFF) + 1;
+        bounds[column] = std::max(bounds[column], bound);
+    }
+    std::srand(7);
     NoiseFixture f(0x10);
     f.effect.setBlendMode(0);
     std::srand(5);
     f.frame(1.0f);
     EXPECT_TRUE(drewSince(5, 20 * 384));
-    std::set<int> columns;
-    for (int k = 0; k < 20; ++k) columns.insert((f.effect.seeds[k].x + 4 * k) % 512);
     for (int x = 0; x < 512; ++x) {
         for (int y = 0; y < 384; y += 19) {
             const uint32_t p = f.pixel(x, y);
-            if (!columns.count(x)) {
+            const auto column = bounds.find(x);
+            if (column == bounds.end()) {
                 ASSERT_EQ(p, at(x, y)) << "column " << x;
                 continue;
             }
             const uint32_t v = p & 0xFF;
             ASSERT_EQ(p, v << 16 | v << 8 | v) << "column " << x << " row " << y;
+            ASSERT_LT(static_cast<int>(v), column->second) << "column " << x << " row " << y;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "effects/fx_brownian.h"
 #include "effects/random_walk.h"
 
+#include "core/thick_line.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,34 @@ TEST(RandomWalk, GenerateLeavesThePositionsInBothArrays)
         ASSERT_EQ(w.points[i].x, w.steps[i].x) << i;
         ASSERT_EQ(w.points[i].z, w.steps[i].z) << i;
     }
+}
+
+// Four points from known draws (steps of 0.5): three lines with a 3 x 3 brush, red 0, 63 and
+// 127 (i / 4 x 255), each between the projections of two points pushed to z x 8 - 10.
+TEST(RandomWalk, DrawsEachLineWithA3x3BrushOnARedRamp)
+{
+    RandomWalk w;
+    w.generate(4);
+    const std::vector<int> r = draws(4321, 12);
+    std::vector<uint32_t> pixels(512 * 384, 0x0000FF00u);
+    w.draw(pixels.data());
+
+    std::vector<uint32_t> want(512 * 384, 0x0000FF00u);
+    const uint32_t ramp[3] = { 0x000000u, 0x3F0000u, 0x7F0000u };
+    Vector3 walk(0, 0, 0);
+    int lastX = 0, lastY = 0;
+    for (int i = 0; i < 4; ++i) {
+        walk += Vector3((r[3 * i] & 1) ? 0.5f : -0.5f, (r[3 * i + 1] & 1) ? 0.5f : -0.5f,
+            (r[3 * i + 2] & 1) ? 0.5f : -0.5f);
+        const Vector2 s = Vector3(walk.x, walk.y, walk.z * 8 - 10).project();
+        const int x = std::clamp(static_cast<int>(s.x), 0, 511);
+        const int y = std::clamp(static_cast<int>(s.y), 0, 383);
+        if (i > 0) drawThickLine(want.data(), lastX, lastY, x, y, ramp[i - 1], 512, 384, 3, 3);
+        lastX = x;
+        lastY = y;
+    }
+    EXPECT_EQ(pixels, want);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), 0x7F0000u), 0);
 }
 
 TEST(RandomWalk, OnePointDrawsNothing)
