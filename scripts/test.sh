@@ -11,5 +11,4 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 bash "$root/scripts/build.sh" "$dir" "${args[@]}"
 export SDL_AUDIODRIVER=dummy
-# The audio tests follow the wall clock; one retry keeps a loaded machine from failing them.
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

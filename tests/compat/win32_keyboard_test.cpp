@@ -69,6 +69,11 @@ TEST(Win32Keyboard, RealKeysFromTheXServerAreSeenHeldAndPressed)
 
     GetAsyncKeyState(VK_LEFT);
     ASSERT_EQ(xdotool("key", "Left"), 0);
-    SDL_Delay(100);
-    EXPECT_NE(GetAsyncKeyState(VK_LEFT), 0) << "press and release between two queries";
+    // Polled rather than waited for: a loaded machine may take its time to deliver the keys.
+    bool seen = false;
+    for (int i = 0; i < 200 && !seen; ++i) {
+        SDL_Delay(10);
+        seen = GetAsyncKeyState(VK_LEFT) != 0;
+    }
+    EXPECT_TRUE(seen) << "press and release between two queries";
 }
