@@ -11,4 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 bash "$root/scripts/build.sh" "$dir" "${args[@]}"
 export SDL_AUDIODRIVER=dummy
+# The tests' temporary files stay apart from those of other runs on the same machine.
+TEST_TMPDIR=$(mktemp -d)
+export TEST_TMPDIR
+trap 'rm -rf "$TEST_TMPDIR"' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

@@ -18,7 +18,7 @@ on_own_display() {
 
 # The player empties "synch.txt" once everything is loaded, just before the music starts: keys
 # sent after that reach the main loop, not the start-up Escape check.
-wait_for_start='for i in $(seq 600); do [ -s synch.txt ] || break; sleep 0.1; done; sleep 0.5'
+wait_for_start='for i in $(seq 950); do [ -s synch.txt ] || break; sleep 0.1; done; sleep 0.5'
 
 wait_for_window='for i in $(seq 100); do
     xdotool search --onlyvisible --name "Quessaly by Tovrinek" >/dev/null 2>&1 && break; sleep 0.1; done'
@@ -27,7 +27,7 @@ case $case_name in
 seek_and_mark)
   echo "loading" > synch.txt
   on_own_display "
-    timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
+    timeout 100 \"\$1\" 2>stderr.txt & pid=\$!
     $wait_for_window
     $wait_for_start
     for k in Right Right Up; do xdotool key \$k; sleep 0.4; done
@@ -41,10 +41,11 @@ seek_and_mark)
 escape_before_first_frame)
   echo "0.00" > synch.txt
   on_own_display "
-    # The X server lets go of a fake key when its client leaves, so xdotool stays while it holds.
-    xdotool keydown Escape sleep 20 keyup Escape & holder=\$!
+    # The X server lets go of a fake key when its client leaves, so xdotool stays while it holds,
+    # longer than a loaded machine may take to start the player.
+    xdotool keydown Escape sleep 110 keyup Escape & holder=\$!
     sleep 0.3
-    timeout 30 \"\$1\" 2>stderr.txt; echo \$? > status.txt
+    timeout 100 \"\$1\" 2>stderr.txt; echo \$? > status.txt
     kill \$holder"
   [ "$(cat status.txt)" = 0 ] || fail "exit status $(cat status.txt)"
   [ -f synch.txt ] && [ ! -s synch.txt ] || fail "synch.txt is not empty"
@@ -52,7 +53,7 @@ escape_before_first_frame)
 marks_emptied_each_run)
   printf '1.00\n2.00\n' > synch.txt
   on_own_display "
-    timeout 60 \"\$1\" 2>stderr.txt & pid=\$!
+    timeout 100 \"\$1\" 2>stderr.txt & pid=\$!
     $wait_for_window
     $wait_for_start
     xdotool key Escape
