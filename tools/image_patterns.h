@@ -1,6 +1,5 @@
 #pragma once
-// Background patterns for the stand-in pictures: each kind looks plainly different from the
-// others, so two pictures drawn over each other can still be told apart.
+// Patterns for the scenes' texture maps: each kind looks plainly different from the others.
 #include <cstdint>
 
 #include "tools/image.h"

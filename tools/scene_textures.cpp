@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "tools/bitmap_font.h"
 #include "tools/image.h"
 #include "tools/image_patterns.h"
 #include "tools/rng.h"
@@ -16,8 +15,11 @@ int styleValue(TextureStyle style, int x, int y, int w, int h)
     switch (style) {
     case TextureStyle::Spikes: return patternValue(5, x, y, w, h, 0) / 2 + patternValue(2, x, y, w, h, 0) / 2;
     case TextureStyle::Panel: {
-        bool border = x < 12 || y < 12 || x >= w - 12 || y >= h - 12;
-        return border ? 255 : patternValue(0, x, y, w, h, 0) / 3 + 60;
+        const bool border = x < 12 || y < 12 || x >= w - 12 || y >= h - 12;
+        // A ring emblem in the middle of each face.
+        const double d = std::hypot(x - w / 2.0 + 0.5, y - h / 2.0 + 0.5);
+        const bool emblem = std::fabs(d - w * 0.3) < 6.0 || d < w * 0.08;
+        return border || emblem ? 255 : patternValue(0, x, y, w, h, 0) / 3 + 60;
     }
     case TextureStyle::Tiles: {
         bool grout = x % 64 < 3 || y % 64 < 3;
@@ -49,8 +51,6 @@ bool writeSceneTexture(const std::string& dir, const TextureMapFile& entry, uint
         for (int x = 0; x < entry.width; ++x)
             img.pixels[size_t(y) * entry.width + x] = 0xFF000000u
                 | mixColour(dark, bright, styleValue(entry.style, x, y, entry.width, entry.height));
-    if (entry.style == TextureStyle::Panel)
-        drawText(img, "CUBE2", (entry.width - textWidth("CUBE2", 8)) / 2, (entry.height - 56) / 2, 8, 0xFFFFFFFF);
     return savePng(dir + "/" + entry.path, img, false);
 }
 

@@ -31,11 +31,8 @@ std::vector<Task> buildTasks(const std::string& dir, uint64_t seed)
     tasks.push_back({musicFile, [dir] {
         return writeMp3(dir + "/" + musicFile, synthesizeMusic(musicSeconds), musicRate);
     }});
-    const std::vector<PictureFile> images = pictureFiles();
-    for (size_t i = 0; i < images.size(); ++i)
-        tasks.push_back({images[i].path, [dir, entry = images[i], i, seed] {
-            return writeStandinImage(dir, entry, static_cast<int>(i), seed);
-        }});
+    for (const PictureFile& image : pictureFiles())
+        tasks.push_back({image.path, [dir, image, seed] { return writeStandinImage(dir, image, seed); }});
     for (const TextureMapFile& t : sceneTextures())
         tasks.push_back({t.path, [dir, t, seed] { return writeSceneTexture(dir, t, seed); }});
     for (const StandinScene& s : standinScenes())

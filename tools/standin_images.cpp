@@ -1,13 +1,12 @@
 #include "tools/standin_images.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "production/image_lists.h"
+#include "tools/art.h"
 #include "tools/bitmap_font.h"
 #include "tools/image.h"
-#include "tools/image_patterns.h"
-#include "tools/rng.h"
 
 namespace tools {
 
@@ -27,120 +26,188 @@ const std::vector<std::vector<std::string>>& imageLists()
 
 namespace {
 
-struct Override {
-    const char* path;
-    int width;
-    int height;
-    ImageUse use;
-};
+using enum ImageRole;
 
-// Pictures that are not plain full-screen copies, by how the schedule draws them.
-const Override overrides[] = {
-    {"data/overlays/interlace.png", 512, 384, ImageUse::Interlace},
-    {"data/mess/over1.png", 512, 384, ImageUse::Veil},
-    {"data/mess/over2.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/mess/over3.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/mess/over4.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/mess/over5.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/textpverlay/3.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/textpverlay/4.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/textpverlay/twe.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/textpverlay/2.png", 512, 384, ImageUse::AlphaBlended},
-    {"data/mess/credend.png", 512, 384, ImageUse::AlphaBlended},
+PictureFile art(const char* path, ImageRole role, int variant = 0)
+{
+    PictureFile e;
+    e.path = path;
+    e.role = role;
+    e.variant = variant;
+    return e;
+}
+
+PictureFile sized(const char* path, int width, int height, ImageRole role, const char* words = "")
+{
+    PictureFile e = art(path, role);
+    e.width = width;
+    e.height = height;
+    e.words = words;
+    return e;
+}
+
+PictureFile blended(PictureFile e)
+{
+    e.alpha = true;
+    return e;
+}
+
+enum Ground { Opaque, Blended };
+
+PictureFile plate(const char* path, const char* words, Ground ground)
+{
+    PictureFile e = sized(path, 512, 384, TextPlate, words);
+    return ground == Blended ? blended(e) : e;
+}
+
+// Every picture that is not a flip-book frame, by how the schedule draws it.
+const PictureFile named[] = {
+    // Interlace variants: a dark line every so many rows.
+    art("data/overlays/interlace.png", Interlace, 2),
+    art("data/overlays/interlace4x.png", Interlace, 4),
+    art("data/overlays/noise.png", NoiseField),
+    art("data/overlays/noisebg.png", NoiseField),
+    art("data/mess/test.png", Backdrop, Plasma),
+    blended(art("data/mess/over1.png", Veil)),
+    blended(art("data/mess/over2.png", Overlay, Sight)),
+    blended(art("data/mess/over3.png", Overlay, StripedBand)),
+    blended(art("data/mess/over4.png", Overlay, Letterbox)),
+    blended(art("data/mess/over5.png", Overlay, Halftone)),
+    plate("data/mess/brask.png", "MORVANE|A PRODUCTION IN REALTIME", Opaque),
+    plate("data/mess/cred1.png", "CODE", Opaque),
+    plate("data/mess/cred2.png", "MUSIC", Opaque),
+    plate("data/mess/cred3.png", "GRAPHICS", Opaque),
+    plate("data/mess/cred4.png", "MODELS", Opaque),
+    plate("data/mess/cred5.png", "THANKS", Opaque),
+    plate("data/mess/text1.png", "LISTEN", Opaque),
+    plate("data/mess/text2.png", "WATCH", Opaque),
+    plate("data/mess/text3.png", "REPEAT", Opaque),
+    plate("data/mess/title.png", "MORVANE", Opaque),
+    plate("data/textpverlay/twe.png", "MORVANE", Blended),
+    plate("data/textpverlay/2.png", "PRESENTS|A SHORT PIECE OF MOTION", Blended),
+    plate("data/textpverlay/3.png", "REALTIME|EVERY PIXEL BY HAND", Blended),
+    plate("data/textpverlay/4.png", "NO SHADERS|JUST ARITHMETIC", Blended),
+    plate("data/textpverlay/ogk.png", "ONCE MORE", Opaque),
     // Randomly cropped: larger than the screen both ways.
-    {"data/mess/masksi3.png", 768, 576, ImageUse::Subtracted},
-    // The block grid's texture.
-    {"data/mess/f2.jpg", 256, 256, ImageUse::Opaque},
-    // Sprites that scroll up over the screen.
-    {"data/mess/scroll2.png", 512, 768, ImageUse::Added},
-    {"data/mess/scroll.png", 512, 768, ImageUse::Added},
+    sized("data/mess/masksi3.png", 768, 576, FilmDirt),
+    art("data/mess/none.png", Backdrop, DarkGround),
+    sized("data/mess/f2.jpg", 256, 256, PanelTile),
+    art("data/mess/over.png", Backdrop, Plasma),
+    art("data/mess/eg1.png", Backdrop, Planet),
+    art("data/mess/egqueen.png", Backdrop, Mountains),
+    art("data/mess/vn.png", Backdrop, SunsetGrid),
+    // Sprites that scroll up over the screen: at least 384 + 300 rows.
+    sized("data/mess/scroll2.png", 512, 768, StarStrip),
+    sized("data/mess/scroll.png", 512, 768, TextStrip,
+        "MORVANE||A REALTIME PIECE|DRAWN IN SOFTWARE|512 BY 384 PIXELS|TIMED BY ITS MUSIC||"
+        "SCENES IN 3D|TUNNELS AND GRIDS|NOISE AND FLASHES||MADE WITH CARE|SEE YOU AGAIN"),
+    // Shown one after another for a fraction of a second each.
+    art("data/mess/iyf.png", Backdrop, SunsetGrid),
+    art("data/mess/iyf2.png", Backdrop, Planet),
+    art("data/mess/iyf3.png", Backdrop, Sunburst),
+    art("data/mess/iyf4.png", Backdrop, Mountains),
+    plate("data/greets/ulm.png", "GREETINGS|TO EVERYONE WHO MAKES THINGS", Blended),
+    plate("data/greets/1.png", "KESTREL", Blended),
+    plate("data/greets/2.png", "HALCYON", Blended),
+    plate("data/greets/3.png", "NOCTURNE", Blended),
+    plate("data/greets/4.png", "VERTIGO", Blended),
+    plate("data/greets/5.png", "MONOLITH", Blended),
+    plate("data/greets/6.png", "LANTERN", Blended),
+    plate("data/mess/credend.png", "THE END|MORVANE", Blended),
 };
 
-ImageUse folderUse(const std::string& path)
+// The flip-books: added light, never drawn, subtracted shade.
+struct FlipBook {
+    const char* folder;
+    ImageRole role;
+};
+const FlipBook flipBooks[] = {
+    {"data/mess/noise/1/", GlowFrame},
+    {"data/mess/noise/2/", GlowFrame},
+    {"data/mess/noise/3/", ShadeFrame},
+};
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// A flip-book frame's place is its file's number, counted from 1. A picture neither table
+// knows yet still gets a full-screen picture.
+PictureFile entryFor(const std::string& path, const std::vector<std::string>& list)
 {
-    if (path.starts_with("data/greets/"))
-        return ImageUse::AlphaBlended;
-    if (path.starts_with("data/mess/noise/1/"))
-        return ImageUse::Added;
-    if (path.starts_with("data/mess/noise/3/"))
-        return ImageUse::Subtracted;
-    return ImageUse::Opaque;
+    for (const PictureFile& e : named)
+        if (path == e.path)
+            return e;
+    for (const FlipBook& book : flipBooks)
+        if (path.starts_with(book.folder)) {
+            PictureFile frame = art(path.c_str(), book.role, std::atoi(path.c_str() + path.rfind('/') + 1) - 1);
+            frame.frames = static_cast<int>(list.size());
+            return frame;
+        }
+    return art(path.c_str(), Backdrop, SunsetGrid);
 }
 
-PictureFile entryFor(const std::string& path)
+uint64_t hashOf(const std::string& text)
 {
-    for (const Override& o : overrides)
-        if (path == o.path)
-            return {path, o.width, o.height, o.use};
-    return {path, 512, 384, folderUse(path)};
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char ch : text)
+        h = (h ^ ch) * 1099511628211ull;
+    return h;
 }
 
-struct Look {
-    uint32_t dark;
-    uint32_t bright;
-    uint32_t text;
+void paint(Canvas& c, const PictureFile& e, Rng& rng)
+{
+    const Palette p = paletteFrom(rng);
+    switch (e.role) {
+    case Backdrop: paintBackdrop(c, e.variant, rng); break;
+    case NoiseField: paintNoiseField(c, rng); break;
+    case GlowFrame: paintGlowFrame(c, p, e.variant, e.frames); break;
+    case ShadeFrame: paintShadeFrame(c, p, e.variant, e.frames); break;
+    case Interlace: paintInterlace(c, e.variant); break;
+    case Veil: paintVeil(c); break;
+    case Overlay: paintOverlay(c, p, e.variant); break;
+    case TextPlate:
+        if (!e.alpha)
+            paintBackdrop(c, DarkGround, rng);
+        paintTextPlate(c, p, e.words);
+        break;
+    case StarStrip: paintStarStrip(c, p, rng); break;
+    case TextStrip: paintTextStrip(c, p, e.words); break;
+    case FilmDirt: paintFilmDirt(c, rng); break;
+    case PanelTile: paintPanelTile(c, p, rng); break;
+    }
+}
+
+struct NameStyle {
+    bool right;
+    bool top;
+    uint32_t colour;
     uint32_t shadow;
 };
 
-Look lookFor(ImageUse use, int hue)
+// The pictures drawn over the whole production each keep a corner of their own, so their
+// names do not land on each other; subtracted ones get a grey that darkens only a little.
+NameStyle nameStyle(ImageRole role)
 {
-    switch (use) {
-    case ImageUse::Added: return {0, hueColour(hue, 90), 0xF0F0F0, 0x202020};
-    case ImageUse::Subtracted: return {0, hueColour(hue, 80), 0x909090, 0};
-    case ImageUse::Interlace: return {0, 0x282828, 0x383838, 0};
-    case ImageUse::AlphaBlended:
-    case ImageUse::Veil: return {hueColour(hue, 60), hueColour(hue, 200), 0xFFFFFF, 0};
-    default: return {hueColour(hue, 50), hueColour(hue, 230), 0xFFFFFF, 0};
+    constexpr uint32_t light = 0xFFD8D8D8, black = 0xFF000000;
+    switch (role) {
+    case Veil: return {true, false, 0x78D8D8D8, 0x78000000};
+    case Interlace: return {true, true, 0xFF484848, black};
+    case ShadeFrame:
+    case FilmDirt: return {false, false, 0xFF707070, black};
+    case StarStrip:
+    case TextStrip: return {false, true, light, black};
+    default: return {false, false, light, black};
     }
 }
 
-// Pattern alpha low, name nearly opaque: an overlay must leave the scene under it visible.
-uint32_t alphaFor(ImageUse use, int value, bool isText)
+// The path in the font's smallest size, for whoever wonders which picture is on the screen.
+void drawName(Image& img, const PictureFile& e)
 {
-    if (use == ImageUse::Veil)
-        return isText ? 140u : static_cast<uint32_t>(4 + value * 16 / 255);
-    if (use != ImageUse::AlphaBlended)
-        return 255;
-    return isText ? 220u : static_cast<uint32_t>(16 + value * 48 / 255);
-}
-
-void fillPattern(Image& img, const PictureFile& entry, const Look& look, int kind, int phase)
-{
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            int v = entry.use == ImageUse::Interlace ? (y & 1) * 255
-                                                    : patternValue(kind, x, y, img.width, img.height, phase);
-            uint32_t c = mixColour(look.dark, look.bright, v);
-            img.pixels[size_t(y) * img.width + x] = c | (alphaFor(entry.use, v, false) << 24);
-        }
-}
-
-std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-void drawLabel(Image& img, const std::string& text, int y, int scale, const Look& look, uint32_t alpha)
-{
-    const int x = (img.width - textWidth(text, scale)) / 2;
-    const int offset = std::max(1, scale / 3);
-    if (look.shadow)
-        drawText(img, text, x + offset, y + offset, scale, look.shadow | (alpha << 24));
-    drawText(img, text, x, y, scale, look.text | (alpha << 24));
-}
-
-// The whole path small at the top; the file's name large, once per 256 rows of a tall strip.
-void drawNames(Image& img, const PictureFile& entry, const Look& look)
-{
-    const uint32_t alpha = alphaFor(entry.use, 255, true);
-    const int pathScale = std::clamp((img.width - 16) / textWidth(entry.path, 1), 1, 3);
-    drawLabel(img, entry.path, 8, pathScale, look, alpha);
-    const std::string name = baseName(entry.path);
-    if (entry.use == ImageUse::Veil) {
-        drawLabel(img, name, img.height - 8 - glyphHeight * 3, 3, look, alpha);
-        return;
-    }
-    const int scale = std::clamp((img.width - 32) / textWidth(name, 1), 2, 12);
-    const int block = std::min(img.height, 384);
-    for (int top = 0; top + block <= img.height; top += 256)
-        drawLabel(img, name, top + (block - glyphHeight * scale) / 2, scale, look, alpha);
+    constexpr int margin = 3;
+    const NameStyle style = nameStyle(e.role);
+    const int x = style.right ? img.width - margin - textWidth(e.path, 1) : margin;
+    const int y = style.top ? margin : img.height - margin - glyphHeight;
+    drawText(img, e.path, x + 1, y + 1, 1, style.shadow);
+    drawText(img, e.path, x, y, 1, style.colour);
 }
 
 } // namespace
@@ -152,23 +219,23 @@ std::vector<PictureFile> pictureFiles()
     for (const auto& list : imageLists())
         for (const std::string& path : list)
             if (seen.insert(path).second)
-                entries.push_back(entryFor(path));
+                entries.push_back(entryFor(path, list));
     return entries;
 }
 
-bool writeStandinImage(const std::string& dir, const PictureFile& entry, int index, uint64_t seed)
+bool writeStandinImage(const std::string& dir, const PictureFile& entry, uint64_t seed)
 {
-    Rng rng{seed * 0x100000001B3ull + static_cast<uint64_t>(index)};
-    const int hue = static_cast<int>(rng.below(360));
-    const int phase = static_cast<int>(rng.below(64));
-    const Look look = lookFor(entry.use, hue);
-    Image img = makeImage(entry.width, entry.height, 0);
-    fillPattern(img, entry, look, index % patternKinds, phase);
-    drawNames(img, entry, look);
+    // The frames of one flip-book share their colours: the folder picks them, not the file.
+    const bool frame = entry.role == GlowFrame || entry.role == ShadeFrame;
+    Rng rng{seed * 0x100000001B3ull ^ hashOf(frame ? folderOf(entry.path) : entry.path)};
+    Canvas canvas(entry.width, entry.height);
+    paint(canvas, entry, rng);
+    Image img = canvas.toImage(!entry.alpha);
+    drawName(img, entry);
     const std::string path = dir + "/" + entry.path;
     if (entry.path.ends_with(".jpg"))
         return saveJpeg(path, img, 90);
-    return savePng(path, img, entry.use == ImageUse::AlphaBlended || entry.use == ImageUse::Veil);
+    return savePng(path, img, entry.alpha);
 }
 
 } // namespace tools

@@ -11,6 +11,7 @@
 
 #include "compat/corona/corona.h"
 #include "tests/tools/chunk_walk.h"
+#include "tools/image.h"
 #include "tools/standin_data.h"
 #include "tools/standin_images.h"
 #include "tools/standin_scenes.h"
@@ -125,6 +126,21 @@ TEST_F(StandinData, EveryImageOfTheListsDecodesAtTheSizeItsUseNeeds)
     EXPECT_EQ(count, 71u);
 }
 
+// The flip-books play at 25 pictures a second: each frame must move on from the one before,
+// the last leading back to the first.
+TEST_F(StandinData, FlipBookFramesEachMoveOnFromTheLast)
+{
+    for (const auto& list : {imageLists()[0], imageLists()[2]})
+        for (size_t i = 0; i < list.size(); ++i) {
+            Decoded a, b;
+            ASSERT_TRUE(decode(at(list[i]), a) && decode(at(list[(i + 1) % list.size()]), b));
+            size_t changed = 0;
+            for (size_t p = 0; p < a.pixels.size(); ++p)
+                changed += a.pixels[p] != b.pixels[p];
+            EXPECT_GT(changed, a.pixels.size() / 20) << list[i];
+        }
+}
+
 TEST_F(StandinData, MusicDecodesAsStereoOfAtLeast122Seconds)
 {
     mpg123_init();
@@ -182,11 +198,31 @@ TEST(StandinImages, SeedChangesThePictures)
     const PictureFile entry = pictureFiles().front();
     fs::create_directories(fs::path(dir + "/a/" + entry.path).parent_path());
     fs::create_directories(fs::path(dir + "/b/" + entry.path).parent_path());
-    ASSERT_TRUE(writeStandinImage(dir + "/a", entry, 0, 1));
-    ASSERT_TRUE(writeStandinImage(dir + "/b", entry, 0, 2));
+    ASSERT_TRUE(writeStandinImage(dir + "/a", entry, 1));
+    ASSERT_TRUE(writeStandinImage(dir + "/b", entry, 2));
     const bool same = readFile(dir + "/a/" + entry.path) == readFile(dir + "/b/" + entry.path);
     fs::remove_all(dir);
     EXPECT_FALSE(same);
+}
+
+TEST(StandinImages, PngFilesKeepEveryChannelAndDropAlphaWhenAskedTo)
+{
+    const std::string dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    Image img = makeImage(3, 2, 0);
+    img.pixels = {0x00000000, 0x80FF0000, 0xFF00FF00, 0x400000FF, 0xC0123456, 0xFFFFFFFF};
+    ASSERT_TRUE(savePng(dir + "/a.png", img, true));
+    ASSERT_TRUE(savePng(dir + "/rgb.png", img, false));
+    EXPECT_FALSE(savePng(dir + "/missing/a.png", img, true));
+    Decoded withAlpha, opaque;
+    const bool decoded = decode(dir + "/a.png", withAlpha) && decode(dir + "/rgb.png", opaque);
+    fs::remove_all(dir);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(withAlpha.width, 3);
+    EXPECT_EQ(withAlpha.height, 2);
+    EXPECT_EQ(withAlpha.pixels, img.pixels);
+    for (size_t i = 0; i < img.pixels.size(); ++i)
+        EXPECT_EQ(opaque.pixels[i], img.pixels[i] | 0xFF000000u) << i;
 }
 
 namespace {
