@@ -19,6 +19,16 @@ enum EffectBlendMode : int {
     kBlendLevel = 3,
 };
 
+// Values of Effect::kind: a tag some effects set; nothing reads it.
+enum EffectKind : int {
+    kKindFill = 0,
+    kKindImage = 2,
+    kKindSprite = 11,
+};
+
+// Effect::renderModeOverride when the 3D scene's meshes keep their own render modes.
+constexpr int kNoRenderModeOverride = -999;
+
 // Values of Effect::layerMode, the frame runner's step before render.
 enum EffectLayerMode : int {
     kLayerNone = -1,
@@ -40,7 +50,7 @@ public:
     PixelArray** textures = nullptr; // owned, as are the images
     int textureCount = 0;
     bool randomCrop = false;
-    int renderModeOverride = -999; // no override
+    int renderModeOverride = kNoRenderModeOverride;
     float speed = 0.0f;
     float buildRate = 0.5f;
     float parameter = 0.0f;

@@ -20,7 +20,7 @@ int channelPart(float channel)
 
 FX_FillColor::FX_FillColor(int width, int height, int mode) : Effect(width, height)
 {
-    setKind(0);
+    setKind(kKindFill);
     setBlendMode(mode);
 }
 

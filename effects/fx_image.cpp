@@ -11,7 +11,7 @@
 
 FX_Image::FX_Image(int width, int height, PixelArray* texture) : Effect(width, height)
 {
-    setKind(2);
+    setKind(kKindImage);
     setBlendMode(kBlendCopy);
     if (texture != nullptr) {
         setTexture(texture);

@@ -10,15 +10,13 @@
 
 namespace {
 
-constexpr int kSpriteKind = 11;
-
 bool isRotatedMode(int mode) { return mode >= kSpriteRotated && mode <= kSpriteRotatedAlpha; }
 
 } // namespace
 
 FX_Sprite::FX_Sprite(int width, int height, PixelArray* image, int mode) : Effect(width, height), drawMode(mode)
 {
-    setKind(kSpriteKind);
+    setKind(kKindSprite);
     if (image == nullptr) return;
     setTexture(image);
     if (isRotatedMode(mode)) initRotationTables(image->width, image->height);

@@ -4,6 +4,21 @@
 
 constexpr int imageListCount = 11;
 
+// The lists by what the schedule draws from them.
+enum ImageList : int {
+    kImagesNoise1 = 1,     // flip-book frames, added
+    kImagesNoise2 = 2,     // flip-book frames the schedule does not use
+    kImagesNoise3 = 3,     // flip-book frames, subtracted
+    kImagesOverlays = 4,   // whole-frame veils and flashes
+    kImagesCredits = 5,    // unused by the schedule
+    kImagesTexts = 6,      // unused by the schedule
+    kImagesTextPlates = 7, // text plates that fade in and out
+    kImagesMasks = 8,      // the randomly cropped mask
+    kImagesMisc = 9,       // grid texture, scroll strips and cut-ins
+    kImagesGreetings = 10, // greeting plates
+    kImagesEndCredits = 11,
+};
+
 // Index 0 is unused so that list L is lists[L].
 struct ImageLists {
     TextureList* lists[imageListCount + 1] = {};

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kNoOverride = -999;
 constexpr int kScreenPixels = 512 * 384;
 
 // Up to and including the last '/'; empty when there is none.
@@ -53,7 +52,7 @@ void FX_3ds::update()
     updateRotation(playTime);
     scene->translation = position;
     scene->rotation = rotation;
-    if (renderModeOverride == kNoOverride) return;
+    if (renderModeOverride == kNoRenderModeOverride) return;
     for (int m = 0; m < scene->meshes.count; ++m) {
         Mesh& mesh = *scene->meshes.items[m];
         mesh.setRenderMode(renderModeOverride);

@@ -15,6 +15,20 @@
 class Bitmap;
 class Material;
 
+// Values of Mesh::renderMode: a material's render type, or the scene effect's override. Any
+// other value (0 and 5 among them) draws nothing.
+enum MeshRenderMode : int {
+    kRenderBuildUp = -2,      // two wireframes that build up face by face
+    kRenderJittered = -1,     // unclipped wireframe with jittered corners
+    kRenderShaded = 1,        // flat fill lit by the face normal
+    kRenderWhite = 2,         // white fill
+    kRenderTextured = 3,      // texture-mapped fill
+    kRenderBlue = 4,          // blue fill
+    kRenderTexturedMetal = 6, // texture-mapped fill, as 3 (the file's metal type)
+    kRenderWhiteEdges = 7,    // wireframe of every edge
+    kRenderFlaggedEdges = 16, // wireframe of the edges the file marks visible
+};
+
 class Mesh {
 public:
     static constexpr int clipStageCount = 6;
@@ -23,7 +37,7 @@ public:
 
     DepthEntry* depthOrder = nullptr;
     int depthOrderCount = 0;
-    int renderMode = 1;
+    int renderMode = kRenderShaded;
     Matrix* localAxes = nullptr;
     Vector3* faceNormals = nullptr;
     // One per face, 3-vertex buffers.

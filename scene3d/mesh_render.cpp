@@ -4,7 +4,7 @@
 
 void Mesh::render(uint32_t* pixels, int width, int height, Material** materials)
 {
-    if (renderMode == -1) {
+    if (renderMode == kRenderJittered) {
         renderJittered(*this, pixels, width, height);
         return;
     }
@@ -12,30 +12,30 @@ void Mesh::render(uint32_t* pixels, int width, int height, Material** materials)
     // Scene::prepareBuffers does not have.
     if (!hasClipBuffers(*this)) return;
     switch (renderMode) {
-    case -2:
+    case kRenderBuildUp:
         renderBuildUp(*this, pixels);
         break;
-    case 16:
+    case kRenderFlaggedEdges:
         renderFlaggedEdges(*this, pixels, width, height);
         break;
-    case 1:
+    case kRenderShaded:
         renderShaded(*this, pixels);
         break;
-    case 2:
+    case kRenderWhite:
         renderWhite(*this, pixels);
         break;
-    case 7:
+    case kRenderWhiteEdges:
         renderWhiteEdges(*this, pixels);
         break;
-    case 3:
-    case 6:
+    case kRenderTextured:
+    case kRenderTexturedMetal:
         renderTextured(*this, pixels, materials);
         break;
-    case 4:
+    case kRenderBlue:
         renderBlue(*this, pixels);
         break;
     default:
-        // 5, 0 and every other value draw nothing.
+        // Every other value draws nothing.
         break;
     }
 }
