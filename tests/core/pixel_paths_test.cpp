@@ -112,6 +112,14 @@ std::string comparePaths(const ArrayCase& c, const std::vector<uint32_t>& d, con
     return "";
 }
 
+// "" when equal, else the first differing pixel of both.
+std::string firstDifference(const std::vector<uint32_t>& plain, const std::vector<uint32_t>& wide)
+{
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != wide[i]) return "pixel " + std::to_string(i) + " plain " + hex(plain[i]) + " wide " + hex(wide[i]);
+    return "";
+}
+
 // FNV-1a over the pixel words, folded into a running hash.
 uint64_t fold(uint64_t hash, const std::vector<uint32_t>& p)
 {
@@ -209,7 +217,7 @@ TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
                     const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
                     b.blit(out[p].data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
                 }
-                ASSERT_EQ(out[0], out[1]) << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh
+                ASSERT_EQ(firstDifference(out[0], out[1]), "") << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh
                                           << " source, level " << level;
             }
         }
