@@ -47,7 +47,10 @@ public:
 #endif
     }
 
-    uint32_t channels(uint32_t s) const { return (scaled[redOf(s)] << 16) | (scaled[greenOf(s)] << 8) | scaled[blueOf(s)]; }
+    uint32_t channels(uint32_t s) const
+    {
+        return (scaled[redOf(s)] << 16) | (scaled[greenOf(s)] << 8) | scaled[blueOf(s)];
+    }
     // Whether the four-pixel form gives the table's values.
     bool wide() const { return loweredCount <= kMaxLowered; }
 
@@ -55,7 +58,8 @@ public:
     Pixels4 channels(Pixels4 s) const
     {
         const __m128i zero = _mm_setzero_si128();
-        return clearAlpha(_mm_packus_epi16(quotients(_mm_unpacklo_epi8(s, zero)), quotients(_mm_unpackhi_epi8(s, zero))));
+        const __m128i lo = quotients(_mm_unpacklo_epi8(s, zero));
+        return clearAlpha(_mm_packus_epi16(lo, quotients(_mm_unpackhi_epi8(s, zero))));
     }
 #endif
 
@@ -109,7 +113,8 @@ void blitAlphaLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint3
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     const int cover = 510 - std::clamp(level, 0, 255);
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
+    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
+        [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }
 
 void blitAddLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,

@@ -63,7 +63,8 @@ const ArrayCase kArrayCases[] = {
     { "subFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { subFillPixels(d, n, c); } },
     { "blendPixelsBySourceAlpha",
         [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { blendPixelsBySourceAlpha(d, s, n); } },
-    { "blendPixelsLevel", [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) { blendPixelsLevel(d, s, n, l); } },
+    { "blendPixelsLevel",
+        [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) { blendPixelsLevel(d, s, n, l); } },
     { "PixelArray::addScaled",
         [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
             BorrowedArray(d, n).addScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
@@ -116,7 +117,8 @@ std::string comparePaths(const ArrayCase& c, const std::vector<uint32_t>& d, con
 std::string firstDifference(const std::vector<uint32_t>& plain, const std::vector<uint32_t>& wide)
 {
     for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != wide[i]) return "pixel " + std::to_string(i) + " plain " + hex(plain[i]) + " wide " + hex(wide[i]);
+        if (plain[i] != wide[i])
+            return "pixel " + std::to_string(i) + " plain " + hex(plain[i]) + " wide " + hex(wide[i]);
     return "";
 }
 
@@ -160,7 +162,8 @@ TEST(PixelPaths, BlendsAgreeOnEveryAlphaAndLevel)
     std::vector<uint32_t> s = edgyPixels(rng, 256);
     for (int a = 0; a < 256; ++a) s[a] = (s[a] & 0x00FFFFFFu) | static_cast<uint32_t>(a) << 24;
     for (const ArrayCase& c : kArrayCases) {
-        for (int level = -2; level <= 257; ++level) ASSERT_EQ(comparePaths(c, d, s, 256, 0, 0, level, s[level & 0xFF]), "");
+        for (int level = -2; level <= 257; ++level)
+            ASSERT_EQ(comparePaths(c, d, s, 256, 0, 0, level, s[level & 0xFF]), "");
     }
 }
 
@@ -217,8 +220,9 @@ TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
                     const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
                     b.blit(out[p].data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
                 }
-                ASSERT_EQ(firstDifference(out[0], out[1]), "") << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh
-                                          << " source, level " << level;
+                ASSERT_EQ(firstDifference(out[0], out[1]), "")
+                    << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh << " source, level "
+                    << level;
             }
         }
     }
@@ -235,6 +239,7 @@ TEST(PixelPaths, AddLevelBlitAgreesForEveryChannelValueAndLevel)
             const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
             blitAddLevel(out[p].data(), 256, 1, 0, 0, s.data(), 256, 1, level);
         }
-        for (int c = 0; c < 256; ++c) ASSERT_EQ(hex(out[0][c]), hex(out[1][c])) << "level " << level << " channel " << c;
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(hex(out[0][c]), hex(out[1][c])) << "level " << level << " channel " << c;
     }
 }

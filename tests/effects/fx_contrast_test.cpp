@@ -64,8 +64,8 @@ TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
     std::vector<uint32_t> picture(37 * 7);
     for (size_t i = 0; i < picture.size(); ++i) {
         const uint32_t c = static_cast<uint32_t>(i & 0xFF);
-        picture[i] = i < 256 ? (static_cast<uint32_t>(rng()) & 0xFF000000u) | c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF)
-                             : static_cast<uint32_t>(rng());
+        const uint32_t alpha = static_cast<uint32_t>(rng()) & 0xFF000000u;
+        picture[i] = i < 256 ? alpha | c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF) : static_cast<uint32_t>(rng());
     }
     std::vector<float> parameters = { 0.0f, 0.5f, 1.2f, 1e-6f, -1e-6f, 1.5707963f, 3.1415927f, -0.5f, 100.0f,
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
