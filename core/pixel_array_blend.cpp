@@ -10,24 +10,22 @@ void PixelArray::addScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [l](uint32_t d, uint32_t s) { return addSaturated(d, scaleChannels(s, l)); });
+        [l](auto d, auto s) { return addSaturated(d, scaleChannels(s, l)); });
 }
 
 void PixelArray::subScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [l](uint32_t d, uint32_t s) { return subSaturated(d, scaleChannels(s, l)); });
+        [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
 }
 
 void PixelArray::blendBySourceAlpha(const PixelArray& source, int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
-    level = std::clamp(level, 0, 255);
-    combinePixels(pixels, source.pixels, std::min(count, source.count), [level](uint32_t d, uint32_t s) {
-        const int f = std::min(255, 510 - alphaOf(s) - level);
-        return blendWeighted(s, d, static_cast<uint32_t>(f));
-    });
+    const int cover = 510 - std::clamp(level, 0, 255);
+    combinePixels(pixels, source.pixels, std::min(count, source.count),
+        [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }
 
 void PixelArray::absDiffInto(PixelArray& target, int level) const

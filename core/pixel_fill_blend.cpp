@@ -13,12 +13,12 @@ void fillPixels(uint32_t* p, int n, uint32_t colour)
 
 void addFillPixels(uint32_t* p, int n, uint32_t colour)
 {
-    transformPixels(p, n, [colour](uint32_t d) { return addSaturated(d, colour); });
+    transformPixels(p, n, [colour](auto d) { return addSaturated(d, colour); });
 }
 
 void subFillPixels(uint32_t* p, int n, uint32_t colour)
 {
-    transformPixels(p, n, [colour](uint32_t d) { return subSaturated(d, colour); });
+    transformPixels(p, n, [colour](auto d) { return subSaturated(d, colour); });
 }
 
 void copyPixels(uint32_t* dst, const uint32_t* src, int n)
@@ -28,25 +28,23 @@ void copyPixels(uint32_t* dst, const uint32_t* src, int n)
 
 void addPixels(uint32_t* dst, const uint32_t* src, int n)
 {
-    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return addSaturated(d, s); });
+    combinePixels(dst, src, n, [](auto d, auto s) { return addSaturated(d, s); });
 }
 
 void subPixels(uint32_t* dst, const uint32_t* src, int n)
 {
-    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return subSaturated(d, s); });
+    combinePixels(dst, src, n, [](auto d, auto s) { return subSaturated(d, s); });
 }
 
 void blendPixelsBySourceAlpha(uint32_t* dst, const uint32_t* src, int n)
 {
-    combinePixels(dst, src, n, [](uint32_t d, uint32_t s) { return blendWeighted(s, d, 255 - (s >> 24)); });
+    // Cover 255 gives f = 255 - alpha.
+    combinePixels(dst, src, n, [](auto d, auto s) { return blendByAlpha(d, s, 255); });
 }
 
 void blendPixelsLevel(uint32_t* dst, const uint32_t* src, int n, int level)
 {
-    level = std::clamp(level, 0, 255);
-    combinePixels(dst, src, n, [level](uint32_t d, uint32_t s) {
-        // No lower clamp: f is at least 512 - 255 - 255 = 2, so the source never fully covers.
-        const int f = std::min(512 - alphaOf(s) - level, 255);
-        return blendWeighted(s, d, static_cast<uint32_t>(f));
-    });
+    // No lower clamp on f: it is at least 512 - 255 - 255 = 2, so the source never fully covers.
+    const int cover = 512 - std::clamp(level, 0, 255);
+    combinePixels(dst, src, n, [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }

@@ -1,19 +1,51 @@
 #pragma once
 // Loop shapes shared by the pixel operations; the per-pixel operation is a template parameter,
 // chosen once by the caller, so each operation gets its own loop with nothing checked inside.
+// An operation that also takes four pixels at once (Pixels4) runs four a step on the wide path,
+// with the last n % 4 pixels through its one-pixel form.
+#include "core/pixel_ops_wide.h"
+#include "core/pixel_path.h"
+
 #include <cstdint>
+
+#ifdef __SSE2__
+template <class Op>
+concept WideTransform = requires(Op op, Pixels4 v, uint32_t* d) { storePixels4(d, op(v)); };
+
+template <class Op>
+concept WideCombine = requires(Op op, Pixels4 v, uint32_t* d) { storePixels4(d, op(v, v)); };
+#endif
+
+// One operation from a one-pixel and a four-pixel form.
+template <class... Forms>
+struct Overload : Forms... {
+    using Forms::operator()...;
+};
 
 // d = op(d) for n pixels; n <= 0 does nothing.
 template <class Op>
 inline void transformPixels(uint32_t* d, int n, Op op)
 {
+#ifdef __SSE2__
+    if constexpr (WideTransform<Op>) {
+        if (widePixelPath())
+            for (; n >= 4; n -= 4, d += 4) storePixels4(d, op(loadPixels4(d)));
+    }
+#endif
     for (; n > 0; --n, ++d) *d = op(*d);
 }
 
-// d = op(d, s) for n pixel pairs; n <= 0 does nothing.
+// d = op(d, s) for n pixel pairs; n <= 0 does nothing. s is read before d is written, four at a
+// time on the wide path, so s may equal d but not overlap it otherwise.
 template <class Op>
 inline void combinePixels(uint32_t* d, const uint32_t* s, int n, Op op)
 {
+#ifdef __SSE2__
+    if constexpr (WideCombine<Op>) {
+        if (widePixelPath())
+            for (; n >= 4; n -= 4, d += 4, s += 4) storePixels4(d, op(loadPixels4(d), loadPixels4(s)));
+    }
+#endif
     for (; n > 0; --n, ++d, ++s) *d = op(*d, *s);
 }
 

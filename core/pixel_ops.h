@@ -40,6 +40,20 @@ constexpr uint32_t blendWeighted(uint32_t s, uint32_t d, uint32_t f)
     return rb | g;
 }
 
+// f = min(cover - alpha of s, 255); per channel (s * (255 - f) + d * f) >> 8; alpha 0. cover in
+// 255..512 keeps f in 0..255.
+constexpr uint32_t blendByAlpha(uint32_t d, uint32_t s, int cover)
+{
+    const int f = cover - alphaOf(s);
+    return blendWeighted(s, d, static_cast<uint32_t>(f < 255 ? f : 255));
+}
+
+// Per channel (red, green, blue): (a + b) >> 1; alpha 0.
+constexpr uint32_t averageChannels(uint32_t a, uint32_t b)
+{
+    return ((a & 0x00FEFEFEu) >> 1) + ((b & 0x00FEFEFEu) >> 1) + (a & b & 0x00010101u);
+}
+
 // Per channel (red, green, blue): (s * level) >> 8, level in 0..255; alpha 0.
 constexpr uint32_t scaleChannels(uint32_t s, uint32_t level)
 {

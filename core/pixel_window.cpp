@@ -10,10 +10,10 @@ void copyWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, 
 
 void addWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
-    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](uint32_t d, uint32_t s) { return addSaturated(d, s); });
+    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](auto d, auto s) { return addSaturated(d, s); });
 }
 
 void subWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
-    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](uint32_t d, uint32_t s) { return subSaturated(d, s); });
+    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](auto d, auto s) { return subSaturated(d, s); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/blit_clip.h"
 #include "core/pixel_array.h"
+#include "core/pixel_loops.h"
 #include "core/pixel_ops.h"
 
 #include <algorithm>
@@ -23,6 +24,70 @@ uint32_t tint(uint32_t colour, uint32_t v)
     return (r << 16) | (g << 8) | b;
 }
 
+// Per channel (red, green, blue) trunc((c / 255.0) * level), alpha 0. The double quotient and
+// product round differently from c * level / 255: for a few channel values of a few levels they
+// land one below it. The plain form keeps a table in their exact order; the four-pixel form divides
+// in integers and steps those values down.
+class LevelQuotients {
+public:
+    explicit LevelQuotients(int level)
+    {
+        for (int c = 0; c < 256; ++c) {
+            scaled[c] = static_cast<uint32_t>(c / 255.0 * level);
+            const uint32_t quotient = static_cast<uint32_t>(c * level / 255);
+            if (scaled[c] == quotient) continue;
+            if (scaled[c] + 1 == quotient && loweredCount < kMaxLowered)
+                lowered[loweredCount++] = c;
+            else
+                loweredCount = kMaxLowered + 1; // anything else leaves only the table
+        }
+#ifdef __SSE2__
+        level16 = _mm_set1_epi16(static_cast<short>(level));
+        for (int k = 0; k < kMaxLowered; ++k) lowered16[k] = _mm_set1_epi16(static_cast<short>(lowered[k]));
+#endif
+    }
+
+    uint32_t channels(uint32_t s) const
+    {
+        return (scaled[redOf(s)] << 16) | (scaled[greenOf(s)] << 8) | scaled[blueOf(s)];
+    }
+    // Whether the four-pixel form gives the table's values.
+    bool wide() const { return loweredCount <= kMaxLowered; }
+
+#ifdef __SSE2__
+    Pixels4 channels(Pixels4 s) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lo = quotients(_mm_unpacklo_epi8(s, zero));
+        return clearAlpha(_mm_packus_epi16(lo, quotients(_mm_unpackhi_epi8(s, zero))));
+    }
+#endif
+
+private:
+    // No level has more than two lowered values.
+    static constexpr int kMaxLowered = 2;
+    // Unused slots hold a value no channel has.
+    static constexpr int kNoChannel = 256;
+
+    uint32_t scaled[256];
+    int lowered[kMaxLowered] = { kNoChannel, kNoChannel };
+    int loweredCount = 0;
+
+#ifdef __SSE2__
+    __m128i level16;
+    __m128i lowered16[kMaxLowered];
+
+    // Eight 16-bit channels c: c * level / 255, as (x * 0x8081) >> 23, exact for x below 65536.
+    __m128i quotients(__m128i c) const
+    {
+        const __m128i x = _mm_mullo_epi16(c, level16);
+        __m128i q = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+        for (const __m128i& l : lowered16) q = _mm_add_epi16(q, _mm_cmpeq_epi16(c, l));
+        return q;
+    }
+#endif
+};
+
 } // namespace
 
 void blitClipped(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH)
@@ -40,31 +105,31 @@ void blitKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* 
 void blitAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
     blitSprite(dst, dstW, std::min(dstW, kFrameWidth), std::min(dstH, kFrameHeight), x, y, src, srcW, srcH,
-        [](uint32_t d, uint32_t s) { return blendWeighted(s, d, 255 - (s >> 24)); });
+        [](auto d, auto s) { return blendByAlpha(d, s, 255); });
 }
 
 void blitAlphaLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
     int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
-    level = std::clamp(level, 0, 255);
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, [level](uint32_t d, uint32_t s) {
-        return blendWeighted(s, d, static_cast<uint32_t>(std::min(255, 510 - alphaOf(s) - level)));
-    });
+    const int cover = 510 - std::clamp(level, 0, 255);
+    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
+        [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }
 
 void blitAddLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
     int level)
 {
-    level = std::clamp(level, 0, 255);
-    // The double quotient and product round differently from c * level / 255, so the table
-    // keeps their exact order.
-    uint32_t scaled[256];
-    for (int c = 0; c < 256; ++c) scaled[c] = static_cast<uint32_t>(c / 255.0 * level);
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, [&scaled](uint32_t d, uint32_t s) {
-        const uint32_t colour = (scaled[redOf(s)] << 16) | (scaled[greenOf(s)] << 8) | scaled[blueOf(s)];
-        return addSaturated(d, colour);
-    });
+    const LevelQuotients q(std::clamp(level, 0, 255));
+    const auto plain = [&q](uint32_t d, uint32_t s) { return addSaturated(d, q.channels(s)); };
+#ifdef __SSE2__
+    if (q.wide()) {
+        blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
+            Overload { plain, [&q](Pixels4 d, Pixels4 s) { return addSaturated(d, q.channels(s)); } });
+        return;
+    }
+#endif
+    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, plain);
 }
 
 void blitSubLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
@@ -72,7 +137,7 @@ void blitSubLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-        [l](uint32_t d, uint32_t s) { return subSaturated(d, scaleChannels(s, l)); });
+        [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
 }
 
 void blitTinted(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,

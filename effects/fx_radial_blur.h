@@ -4,6 +4,7 @@
 #include "core/effect.h"
 
 #include <cstdint>
+#include <vector>
 
 class FX_RadialBlur : public Effect {
 public:
@@ -14,4 +15,12 @@ public:
 
     void update() override { Effect::update(); }
     void render() override;
+
+private:
+    // Per column k from the centre: how far inward its source lies. Sized once.
+    std::vector<int> columnSteps;
+
+    void blurRowPair(int j, float s);
+    bool halvesApart(float s);
+    void blurRowPairWide(int j, float s);
 };

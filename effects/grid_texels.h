@@ -3,6 +3,7 @@
 // wraps at 32 bits instead of overflowing, the wrapping 256 x 256 texel lookup and the
 // three ways a pixel is written.
 #include "core/pixel_ops.h"
+#include "core/pixel_ops_wide.h"
 
 #include <cstdint>
 
@@ -26,12 +27,21 @@ inline uint32_t texelAt(const uint32_t* texture, fixed16 u, fixed16 v)
 // d = s.
 struct WriteCopy {
     static uint32_t apply(uint32_t, uint32_t s) { return s; }
+#ifdef __SSE2__
+    static Pixels4 apply(Pixels4, Pixels4 s) { return s; }
+#endif
 };
 // d = per byte min(d + s, 255).
 struct WriteAdd {
     static uint32_t apply(uint32_t d, uint32_t s) { return addSaturated(d, s); }
+#ifdef __SSE2__
+    static Pixels4 apply(Pixels4 d, Pixels4 s) { return addSaturated(d, s); }
+#endif
 };
 // d = per byte max(d - s, 0).
 struct WriteSub {
     static uint32_t apply(uint32_t d, uint32_t s) { return subSaturated(d, s); }
+#ifdef __SSE2__
+    static Pixels4 apply(Pixels4 d, Pixels4 s) { return subSaturated(d, s); }
+#endif
 };

@@ -1,5 +1,6 @@
 #include "effects/shaded_triangles.h"
 
+#include "core/pixel_path.h"
 #include "effects/grid_texels.h"
 
 #include <algorithm>
@@ -10,6 +11,57 @@ namespace {
 
 // Held to 0..255: a negative darkening would carry a channel into its neighbour.
 int clampDarkening(int d) { return std::clamp(d, 0, 255); }
+
+#ifdef __SSE2__
+// Four neighbouring pixels of a span: u, v and darkening of each in a lane, the first pixel's in
+// lane 0. Lane i starts i steps on and every lane moves four steps at once; the sums wrap at 32
+// bits like the one-pixel walk, so each lane holds what that walk would.
+class SpanLanes {
+public:
+    SpanLanes(fixed16 u, fixed16 v, fixed16 dark, fixed16 du, fixed16 dv, fixed16 dd) :
+        u(lanes(u, du)), v(lanes(v, dv)), dark(lanes(dark, dd)), du4(step4(du)), dv4(step4(dv)), dd4(step4(dd))
+    {
+    }
+
+    // Each texel less its darkening per colour byte, floored at 0; alpha 0.
+    Pixels4 colours(const uint32_t* texture) const
+    {
+        const __m128i index = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xFF00)),
+            _mm_and_si128(_mm_srli_epi32(u, 16), _mm_set1_epi32(0xFF)));
+        alignas(16) uint32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+        const __m128i texels = _mm_setr_epi32(static_cast<int>(texture[at[0]]), static_cast<int>(texture[at[1]]),
+            static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]));
+        const __m128i k = _mm_srai_epi32(dark, 16);
+        const __m128i k3 = _mm_or_si128(_mm_or_si128(k, _mm_slli_epi32(k, 8)), _mm_slli_epi32(k, 16));
+        return _mm_subs_epu8(clearAlpha(texels), k3);
+    }
+
+    void advance()
+    {
+        u = _mm_add_epi32(u, du4);
+        v = _mm_add_epi32(v, dv4);
+        dark = _mm_add_epi32(dark, dd4);
+    }
+
+    fixed16 firstU() const { return _mm_cvtsi128_si32(u); }
+    fixed16 firstV() const { return _mm_cvtsi128_si32(v); }
+    fixed16 firstDark() const { return _mm_cvtsi128_si32(dark); }
+
+private:
+    __m128i u, v, dark;
+    __m128i du4, dv4, dd4;
+
+    static __m128i lanes(fixed16 start, fixed16 step)
+    {
+        const uint32_t s = static_cast<uint32_t>(start);
+        const uint32_t d = static_cast<uint32_t>(step);
+        return _mm_setr_epi32(static_cast<int>(s), static_cast<int>(s + d), static_cast<int>(s + 2 * d),
+            static_cast<int>(s + 3 * d));
+    }
+    static __m128i step4(fixed16 step) { return _mm_set1_epi32(static_cast<int>(4 * static_cast<uint32_t>(step))); }
+};
+#endif
 
 template <class Write>
 void shadedSpan(uint32_t* destination, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb, int darkA,
@@ -33,7 +85,20 @@ void shadedSpan(uint32_t* destination, int pitch, int xa, int xb, int y, int ua,
     fixed16 dark = toFixed16(da);
 
     uint32_t* d = destination + static_cast<ptrdiff_t>(y) * pitch + xa;
-    for (int count = n; count > 0; --count, ++d) {
+    int count = n;
+#ifdef __SSE2__
+    if (widePixelPath() && count >= 4) {
+        SpanLanes lanes(u, v, dark, du, dv, dd);
+        for (; count >= 4; count -= 4, d += 4) {
+            storePixels4(d, Write::apply(loadPixels4(d), lanes.colours(texture)));
+            lanes.advance();
+        }
+        u = lanes.firstU();
+        v = lanes.firstV();
+        dark = lanes.firstDark();
+    }
+#endif
+    for (; count > 0; --count, ++d) {
         const uint32_t k = static_cast<uint32_t>(dark >> 16);
         // Subtracting k from every colour byte at once is max(channel - k, 0) per channel.
         const uint32_t colour = subSaturated(texelAt(texture, u, v) & 0x00FFFFFFu, k | (k << 8) | (k << 16));

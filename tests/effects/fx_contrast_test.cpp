@@ -1,8 +1,13 @@
 #include "effects/fx_contrast.h"
 
+#include "core/pixel_path.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -50,6 +55,37 @@ TEST(FxContrast, RenderMapsEachChannelAndClearsAlpha)
     EXPECT_EQ(screen.pixels[1], 0x00000000u);
     EXPECT_EQ(screen.pixels[2], 0x000A4580u);
     EXPECT_EQ(screen.pixels[3], 0x00FFFFFFu);
+}
+
+TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
+{
+    // 37 x 7 holds every channel value in each channel, and its rows end in every tail length.
+    std::mt19937 rng(5);
+    std::vector<uint32_t> picture(37 * 7);
+    for (size_t i = 0; i < picture.size(); ++i) {
+        const uint32_t c = static_cast<uint32_t>(i & 0xFF);
+        const uint32_t alpha = static_cast<uint32_t>(rng()) & 0xFF000000u;
+        picture[i] = i < 256 ? alpha | c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF) : static_cast<uint32_t>(rng());
+    }
+    std::vector<float> parameters = { 0.0f, 0.5f, 1.2f, 1e-6f, -1e-6f, 1.5707963f, 3.1415927f, -0.5f, 100.0f,
+        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
+    for (float p = -3.2f; p < 3.2f; p += 0.0137f) parameters.push_back(p);
+    for (float parameter : parameters) {
+        std::vector<uint32_t> out[2];
+        for (int path = 0; path < 2; ++path) {
+            const PixelPathScope scope(path == 0 ? PixelPath::Plain : PixelPath::Wide);
+            FX_Contrast e(37, 7);
+            e.parameter = parameter;
+            PixelArray screen(37, 7);
+            std::copy(picture.begin(), picture.end(), screen.pixels);
+            e.setTarget(&screen);
+            e.render();
+            out[path].assign(screen.pixels, screen.pixels + screen.count);
+        }
+        for (size_t i = 0; i < picture.size(); ++i)
+            ASSERT_EQ(out[0][i], out[1][i]) << "parameter " << parameter << " pixel " << i << " of " << std::hex
+                                            << picture[i];
+    }
 }
 
 } // namespace

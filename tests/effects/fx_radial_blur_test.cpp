@@ -1,6 +1,7 @@
 #include "effects/fx_radial_blur.h"
 
 #include "core/pixel_ops.h"
+#include "core/pixel_path.h"
 
 #include <gtest/gtest.h>
 
@@ -88,18 +89,24 @@ TEST(FxRadialBlur, StrengthZeroOnlyClearsAlphaInsideTheBorder)
     }
 }
 
-TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizes)
+TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnBothPaths)
 {
     struct Case {
         int w, h;
         float strength;
     };
-    const Case cases[] = { { 512, 384, 0.05f }, { 9, 8, 0.3f }, { 10, 9, 1.0f }, { 7, 5, 0.5f }, { 33, 17, 0.77f } };
-    unsigned seed = 100;
-    for (const Case& c : cases) {
-        EXPECT_EQ(blurred(c.w, c.h, c.strength, seed), expected(c.w, c.h, c.strength, seed))
-            << c.w << " x " << c.h << " strength " << c.strength;
-        ++seed;
+    // Even widths take the four-column walk: groups near the centre on the centre rows, groups
+    // whose sources straddle two steps, a strength just under 1, and one of 1.
+    const Case cases[] = { { 512, 384, 0.05f }, { 9, 8, 0.3f }, { 10, 9, 1.0f }, { 7, 5, 0.5f }, { 33, 17, 0.77f },
+        { 64, 48, 0.3f }, { 64, 47, 0.9999f }, { 40, 30, 0.125f }, { 128, 10, 0.6f }, { 18, 64, 0.05f } };
+    for (PixelPath path : { PixelPath::Plain, PixelPath::Wide }) {
+        const PixelPathScope scope(path);
+        unsigned seed = 100;
+        for (const Case& c : cases) {
+            EXPECT_EQ(blurred(c.w, c.h, c.strength, seed), expected(c.w, c.h, c.strength, seed))
+                << c.w << " x " << c.h << " strength " << c.strength << (path == PixelPath::Wide ? " wide" : " plain");
+            ++seed;
+        }
     }
 }
 
