@@ -69,7 +69,7 @@ void Mesh::allocFaces(int n)
     faceNormals = new Vector3[faceCapacity];
     triangles = new Polygon[faceCapacity];
     for (int i = 0; i < faceCapacity; i++)
-        triangles[i].vertices = new Vertex[3];
+        triangles[i].vertices = new ClipVertex[3];
     faceCount = std::min(faceCount, faceCapacity);
 }
 
@@ -115,8 +115,7 @@ void Mesh::setColor(int which, int rgb)
 
 void Mesh::resetVertices()
 {
-    for (int i = 0; i < vertexCount; i++)
-        transformed[i] = vertices[i];
+    std::copy(vertices, vertices + vertexCount, transformed);
 }
 
 void Mesh::transform(const Matrix* m)
@@ -197,9 +196,9 @@ void Mesh::prepareClipBuffers()
     for (Polygon*& stage : clipStages) {
         stage = new Polygon[faceCount];
         for (int i = 0; i < faceCount; i++)
-            stage[i].vertices = new Vertex[clipPolygonSize];
+            stage[i].vertices = new ClipVertex[clipPolygonSize];
     }
     clipStageSize = faceCount;
     clipOutputCapacity = std::max(clipPolygonSize * vertexCount, maxFanVertices * faceCount);
-    clipOutput = new Vertex[clipOutputCapacity];
+    clipOutput = new ClipVertex[clipOutputCapacity];
 }

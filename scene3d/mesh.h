@@ -7,6 +7,7 @@
 #include "core/vector3.h"
 #include "scene3d/depth_entry.h"
 #include "scene3d/face.h"
+#include "scene3d/clip_vertex.h"
 #include "scene3d/polygon.h"
 #include "scene3d/vertex.h"
 
@@ -33,7 +34,7 @@ public:
     Polygon* clipStages[clipStageCount] = {};
     // Fanned output triangles, 3 vertices each: room for 9 x vertexCount vertices and at
     // least 21 per face, a triangle clipped into a 9-gon fanning into 7 triangles.
-    Vertex* clipOutput = nullptr;
+    ClipVertex* clipOutput = nullptr;
     int clipOutputCount = 0;
     int clipOutputCapacity = 0;
     uint8_t light = 1;

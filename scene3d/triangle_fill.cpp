@@ -1,5 +1,6 @@
-#include "core/float_to_int.h"
 #include "core/frame_buffers.h"
+#include "scene3d/rasteriser_variants.h"
+#include "scene3d/textured_span.h"
 #include "scene3d/triangle_setup.h"
 
 namespace {
@@ -35,28 +36,33 @@ void drawWhiteTriangle(uint32_t* pixels, int width, int height, const ScreenVert
     drawFlatTriangle(pixels, width, height, v, 0x00FFFFFFu);
 }
 
+namespace {
+
+using TexturedSpan = void (*)(uint32_t*, float*, int, SpanWalk, const TexelSource&);
+
+template <TexturedSpan texturedSpan>
+void drawTexturedWith(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
+                      int texWidth, int texHeight)
+{
+    if (texels == nullptr || texWidth <= 0 || texHeight <= 0) return;
+    const TexelSource source{texels, texWidth, texWidth - 1, texHeight - 1, static_cast<float>(texWidth),
+                             static_cast<float>(texHeight)};
+    auto span = [&source](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
+        texturedSpan(p, z, count, SpanWalk(l, r, skip), source);
+    };
+    fillTriangle(pixels, width, height, v, span);
+}
+
+} // namespace
+
 void drawTexturedTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
                           int texWidth, int texHeight)
 {
-    if (texels == nullptr || texWidth <= 0 || texHeight <= 0) return;
-    const int columnMask = texWidth - 1;
-    const int rowMask = texHeight - 1;
-    const float texW = static_cast<float>(texWidth);
-    const float texH = static_cast<float>(texHeight);
-    auto span = [=](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        SpanWalk w(l, r, skip);
-        do {
-            if (w.invZ < *z) {
-                const float depth = 1.0f / w.invZ;
-                const int row = truncateToInt(w.vOverZ * depth * texH) & rowMask;
-                const int column = truncateToInt(w.uOverZ * depth * texW) & columnMask;
-                *p = texels[row * texWidth + column];
-                *z = w.invZ;
-            }
-            ++p;
-            ++z;
-            w.step();
-        } while (--count);
-    };
-    fillTriangle(pixels, width, height, v, span);
+    drawTexturedWith<texturedSpanFast>(pixels, width, height, v, texels, texWidth, texHeight);
+}
+
+void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
+                               const uint32_t* texels, int texWidth, int texHeight)
+{
+    drawTexturedWith<texturedSpanPlain>(pixels, width, height, v, texels, texWidth, texHeight);
 }
