@@ -158,18 +158,3 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     yEnd = std::min(yEnd, rowLimit);
     return yFirst < yEnd;
 }
-
-bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
-{
-    const EdgeEntry& l = leftEdges[y];
-    const float span = rightEdges[y].x - l.x;
-    xFirst = truncateToInt(l.x);
-    xLast = truncateToInt(span + static_cast<float>(xFirst));
-    skip = 0;
-    if (xFirst < 0) {
-        skip = -xFirst;
-        xFirst = 0;
-    }
-    if (xLast > width - 1) xLast = width - 1;
-    return xFirst <= xLast;
-}

@@ -6,8 +6,10 @@
 #include <emmintrin.h>
 #endif
 
-void texturedSpanPlain(uint32_t* p, float* z, int count, SpanWalk w, const TexelSource& t)
+void texturedSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
+                       const TexelSource& t)
 {
+    SpanWalk w(l, r, skip);
     do {
         if (w.invZ < *z) {
             const float depth = 1.0f / w.invZ;
@@ -28,23 +30,51 @@ namespace {
 
 constexpr int kLanes = 4;
 
+// Two floats into the low lanes, through the unaligned 64-bit load.
+__m128 loadPair(const float* z)
+{
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(z)));
+}
+
+// Depths of the first lanes columns, read without going past them; the other lanes are
+// never drawn. Whole loads only: assembling the lanes through memory would stall.
+__m128 loadDepths(const float* z, int lanes)
+{
+    switch (lanes) {
+    case 1:
+        return _mm_load_ss(z);
+    case 2:
+        return loadPair(z);
+    case 3:
+        return _mm_movelh_ps(loadPair(z), _mm_load_ss(z + 2));
+    default:
+        return _mm_loadu_ps(z);
+    }
+}
+
 } // namespace
 
-void texturedSpanFast(uint32_t* p, float* z, int count, SpanWalk w, const TexelSource& t)
+void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
+                      const TexelSource& t)
 {
-    // 1/z, u/z and v/z side by side: one lane-wise add steps all three exactly as the
-    // three scalar adds do.
-    __m128 walk = _mm_setr_ps(w.invZ, w.uOverZ, w.vOverZ, 0.0f);
-    const __m128 step = _mm_setr_ps(w.invZStep, w.uStep, w.vStep, 0.0f);
+    // 1/z, u/z and v/z side by side: each lane-wise operation is the scalar one of SpanWalk.
+    const __m128 left = _mm_setr_ps(l.invZ, l.uOverZ, l.vOverZ, 0.0f);
+    const __m128 right = _mm_setr_ps(r.invZ, r.uOverZ, r.vOverZ, 0.0f);
+    const __m128 step = _mm_div_ps(_mm_sub_ps(right, left), _mm_set1_ps(r.x - l.x));
+    __m128 walk = left;
+    if (skip > 0) walk = _mm_add_ps(walk, _mm_mul_ps(step, _mm_set1_ps(static_cast<float>(skip))));
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 texW = _mm_set1_ps(t.widthF);
     const __m128 texH = _mm_set1_ps(t.heightF);
     const __m128i columnMask = _mm_set1_epi32(t.columnMask);
     const __m128i rowMask = _mm_set1_epi32(t.rowMask);
+    const uint32_t* texels = t.texels;
+    const int texWidth = t.width;
     alignas(16) float invZ[kLanes];
     alignas(16) int32_t row[kLanes];
     alignas(16) int32_t column[kLanes];
-    for (; count >= kLanes; count -= kLanes, p += kLanes, z += kLanes) {
+    for (;;) {
+        const int lanes = count < kLanes ? count : kLanes;
         __m128 c0 = walk;
         __m128 c1 = walk = _mm_add_ps(walk, step);
         __m128 c2 = walk = _mm_add_ps(walk, step);
@@ -52,35 +82,39 @@ void texturedSpanFast(uint32_t* p, float* z, int count, SpanWalk w, const TexelS
         walk = _mm_add_ps(walk, step);
         // Columns to lanes: c0 = 1/z, c1 = u/z, c2 = v/z of the four pixels.
         _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-        const int nearer = _mm_movemask_ps(_mm_cmplt_ps(c0, _mm_loadu_ps(z)));
-        if (nearer == 0) continue;
-        const __m128 depth = _mm_div_ps(one, c0);
-        // cvttps2dq gives 0x80000000 for NaN and out-of-range values, as truncateToInt does.
-        _mm_store_si128(reinterpret_cast<__m128i*>(row),
-                        _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c2, depth), texH)), rowMask));
-        _mm_store_si128(reinterpret_cast<__m128i*>(column),
-                        _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c1, depth), texW)), columnMask));
-        _mm_store_ps(invZ, c0);
-        for (int j = 0; j < kLanes; ++j) {
-            if ((nearer >> j & 1) == 0) continue;
-            p[j] = t.texels[row[j] * t.width + column[j]];
-            z[j] = invZ[j];
+        const int nearer = _mm_movemask_ps(_mm_cmplt_ps(c0, loadDepths(z, lanes))) & ((1 << lanes) - 1);
+        if (nearer != 0) {
+            const __m128 depth = _mm_div_ps(one, c0);
+            // cvttps2dq gives 0x80000000 for NaN and out-of-range values, as truncateToInt does.
+            _mm_store_si128(reinterpret_cast<__m128i*>(row),
+                            _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c2, depth), texH)), rowMask));
+            _mm_store_si128(reinterpret_cast<__m128i*>(column),
+                            _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c1, depth), texW)), columnMask));
+            if (nearer == (1 << kLanes) - 1) {
+                for (int j = 0; j < kLanes; ++j) p[j] = texels[row[j] * texWidth + column[j]];
+                _mm_storeu_ps(z, c0);
+            } else {
+                _mm_store_ps(invZ, c0);
+                for (int j = 0; j < lanes; ++j) {
+                    if ((nearer >> j & 1) == 0) continue;
+                    p[j] = texels[row[j] * texWidth + column[j]];
+                    z[j] = invZ[j];
+                }
+            }
         }
+        count -= lanes;
+        if (count == 0) return;
+        p += kLanes;
+        z += kLanes;
     }
-    if (count == 0) return;
-    alignas(16) float rest[kLanes];
-    _mm_store_ps(rest, walk);
-    w.invZ = rest[0];
-    w.uOverZ = rest[1];
-    w.vOverZ = rest[2];
-    texturedSpanPlain(p, z, count, w, t);
 }
 
 #else
 
-void texturedSpanFast(uint32_t* p, float* z, int count, SpanWalk w, const TexelSource& t)
+void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
+                      const TexelSource& t)
 {
-    texturedSpanPlain(p, z, count, w, t);
+    texturedSpanPlain(p, z, count, l, r, skip, t);
 }
 
 #endif

@@ -38,7 +38,7 @@ void drawWhiteTriangle(uint32_t* pixels, int width, int height, const ScreenVert
 
 namespace {
 
-using TexturedSpan = void (*)(uint32_t*, float*, int, SpanWalk, const TexelSource&);
+using TexturedSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, const TexelSource&);
 
 template <TexturedSpan texturedSpan>
 void drawTexturedWith(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
@@ -48,7 +48,7 @@ void drawTexturedWith(uint32_t* pixels, int width, int height, const ScreenVerte
     const TexelSource source{texels, texWidth, texWidth - 1, texHeight - 1, static_cast<float>(texWidth),
                              static_cast<float>(texHeight)};
     auto span = [&source](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        texturedSpan(p, z, count, SpanWalk(l, r, skip), source);
+        texturedSpan(p, z, count, l, r, skip, source);
     };
     fillTriangle(pixels, width, height, v, span);
 }

@@ -33,33 +33,32 @@ TexelSource sourceOf(const std::vector<uint32_t>& texels, int width, int height)
                        static_cast<float>(height)};
 }
 
-SpanWalk walkOf(float invZ, float uOverZ, float vOverZ, float invZStep, float uStep, float vStep)
-{
-    const EdgeEntry left{0.0f, 0.0f, invZ, uOverZ, vOverZ};
-    const EdgeEntry right{1.0f, 0.0f, invZ + invZStep, uOverZ + uStep, vOverZ + vStep};
-    return SpanWalk(left, right, 0);
-}
-
+// Row ends: left at x = -3.25 with its values, right `across` columns further.
 struct SpanCase {
     const char* name;
-    float invZ, uOverZ, vOverZ, invZStep, uStep, vStep;
+    float invZ, uOverZ, vOverZ;
+    float across;
+    float invZEnd, uOverZEnd, vOverZEnd;
 };
 
-// Draws the span both ways over the same pixels and depths, at every length 1..19 and
-// every start offset 0..3, and compares.
+// Draws the span both ways over the same pixels and depths, at every length 1..19, every
+// start offset 0..3 and with and without columns cut off on the left, and compares.
 void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
     constexpr int kRoom = 24;
-    for (int offset = 0; offset < 4; ++offset) {
+    const EdgeEntry l{-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r{-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    for (int pass = 0; pass < 8; ++pass) {
+        const int offset = pass % 4;
+        const int skip = pass < 4 ? 0 : 3;
         for (int count = 1; count + offset <= kRoom - 4 && count <= 19; ++count) {
             std::vector<uint32_t> plainPixels(kRoom, 0x11u), fastPixels(kRoom, 0x11u);
             std::vector<float> plainZ(depths), fastZ(depths);
-            const SpanWalk w = walkOf(c.invZ, c.uOverZ, c.vOverZ, c.invZStep, c.uStep, c.vStep);
-            texturedSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, w, source);
-            texturedSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, w, source);
-            ASSERT_EQ(fastPixels, plainPixels) << c.name << " count " << count << " offset " << offset;
+            texturedSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, source);
+            texturedSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, source);
+            ASSERT_EQ(fastPixels, plainPixels) << c.name << " count " << count << " offset " << offset << " skip " << skip;
             ASSERT_EQ(std::memcmp(fastZ.data(), plainZ.data(), kRoom * sizeof(float)), 0)
-                << c.name << " count " << count << " offset " << offset;
+                << c.name << " count " << count << " offset " << offset << " skip " << skip;
         }
     }
 }
@@ -71,14 +70,15 @@ TEST(TexturedSpan, FastPathEqualsThePlainLoopOnEdgeValues)
     const std::vector<uint32_t> texels = indexTexture(256, 128);
     const TexelSource source = sourceOf(texels, 256, 128);
     const SpanCase cases[] = {
-        {"ordinary", -0.1f, -0.05f, -0.02f, -0.001f, 0.0007f, -0.0003f},
-        {"coordinates wrap both ways", -0.5f, 3.0f, -7.0f, 0.0001f, -0.9f, 1.3f},
-        {"beyond int: 0x80000000 masked", -1e-3f, 1e30f, -1e30f, 0.0f, 1e29f, -1e29f},
-        {"depth becomes infinite", -1e-4f, 0.5f, 0.5f, 2.5e-5f, 0.0f, 0.0f},
-        {"1/z not a number", kNaN, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f},
-        {"infinite texture step", -0.1f, 0.0f, 0.0f, 0.0f, kInf, -kInf},
-        {"steps too small to move", -0.25f, 0.25f, 0.75f, 1e-12f, 1e-12f, 1e-12f},
-        {"denormal 1/z", -1e-40f, 1e-41f, 1e-41f, -1e-42f, 0.0f, 0.0f},
+        {"ordinary", -0.1f, -0.05f, -0.02f, 30.0f, -0.13f, 0.016f, -0.029f},
+        {"coordinates wrap both ways", -0.5f, 3.0f, -7.0f, 7.5f, -0.499f, -3.75f, 2.75f},
+        {"beyond int: 0x80000000 masked", -1e-3f, 1e30f, -1e30f, 10.0f, -1e-3f, 2e30f, -2e30f},
+        {"depth becomes infinite", -1e-4f, 0.5f, 0.5f, 4.0f, 0.0f, 0.5f, 0.5f},
+        {"1/z not a number", kNaN, 0.5f, 0.5f, 9.0f, kNaN, 0.5f, 0.5f},
+        {"infinite texture end", -0.1f, 0.0f, 0.0f, 20.0f, -0.1f, kInf, -kInf},
+        {"steps too small to move", -0.25f, 0.25f, 0.75f, 1e6f, -0.2499f, 0.2501f, 0.7501f},
+        {"denormal 1/z", -1e-40f, 1e-41f, 1e-41f, 3.0f, -4e-40f, 1e-41f, 1e-41f},
+        {"ends on one column", -0.3f, 0.1f, 0.2f, 0.0f, -0.3f, 0.4f, 0.5f},
     };
     // Depths at, just above and just below the span's 1/z, far, and not a number.
     std::vector<float> depths(24);
@@ -92,16 +92,18 @@ TEST(TexturedSpan, FastPathEqualsThePlainLoopOnEdgeValues)
 TEST(TexturedSpan, FastPathEqualsThePlainLoopOnRandomWalks)
 {
     std::mt19937 rng(2024);
-    std::uniform_real_distribution<float> invZ(-1.0f, -1e-3f), coordinate(-4.0f, 4.0f), step(-0.05f, 0.05f);
+    std::uniform_real_distribution<float> invZ(-1.0f, -1e-3f), coordinate(-4.0f, 4.0f);
     std::uniform_int_distribution<int> scale(-20, 8);
+    std::uniform_real_distribution<float> across01(0.5f, 1.0f);
     std::uniform_real_distribution<float> depth(-1.2f, 0.0f);
     const std::vector<uint32_t> texels = indexTexture(64, 256);
     const TexelSource source = sourceOf(texels, 64, 256);
     for (int n = 0; n < 300; ++n) {
         // Coordinates over many magnitudes, so that rounding differs from one addition to the next.
         const float m = std::ldexp(1.0f, scale(rng));
-        const SpanCase c{"random", invZ(rng), coordinate(rng) * m, coordinate(rng) * m, step(rng) * 0.01f, step(rng) * m,
-                         step(rng) * m};
+        const float across = std::ldexp(across01(rng), scale(rng) / 2 + 6);
+        const SpanCase c{"random", invZ(rng), coordinate(rng) * m, coordinate(rng) * m, across, invZ(rng),
+                         coordinate(rng) * m, coordinate(rng) * m};
         std::vector<float> depths(24);
         for (float& d : depths) d = n % 3 == 0 ? 2147483648.0f : depth(rng);
         expectSpansEqual(c, depths, source);
