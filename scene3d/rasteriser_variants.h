@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+// drawFlatTriangle through the plain span loop: the reference of its fast path.
+void drawFlatTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour);
 // drawTexturedTriangle through the plain span loop: the reference of its fast path.
 void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
                                const uint32_t* texels, int texWidth, int texHeight);

@@ -2,9 +2,7 @@
 
 #include "core/float_to_int.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "scene3d/span_lanes.h"
 
 void texturedSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                        const TexelSource& t)
@@ -26,34 +24,6 @@ void texturedSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, con
 
 #ifdef __SSE2__
 
-namespace {
-
-constexpr int kLanes = 4;
-
-// Two floats into the low lanes, through the unaligned 64-bit load.
-__m128 loadPair(const float* z)
-{
-    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(z)));
-}
-
-// Depths of the first lanes columns, read without going past them; the other lanes are
-// never drawn. Whole loads only: assembling the lanes through memory would stall.
-__m128 loadDepths(const float* z, int lanes)
-{
-    switch (lanes) {
-    case 1:
-        return _mm_load_ss(z);
-    case 2:
-        return loadPair(z);
-    case 3:
-        return _mm_movelh_ps(loadPair(z), _mm_load_ss(z + 2));
-    default:
-        return _mm_loadu_ps(z);
-    }
-}
-
-} // namespace
-
 void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                       const TexelSource& t)
 {
@@ -70,11 +40,11 @@ void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, cons
     const __m128i rowMask = _mm_set1_epi32(t.rowMask);
     const uint32_t* texels = t.texels;
     const int texWidth = t.width;
-    alignas(16) float invZ[kLanes];
-    alignas(16) int32_t row[kLanes];
-    alignas(16) int32_t column[kLanes];
+    alignas(16) float invZ[kSpanLanes];
+    alignas(16) int32_t row[kSpanLanes];
+    alignas(16) int32_t column[kSpanLanes];
     for (;;) {
-        const int lanes = count < kLanes ? count : kLanes;
+        const int lanes = count < kSpanLanes ? count : kSpanLanes;
         __m128 c0 = walk;
         __m128 c1 = walk = _mm_add_ps(walk, step);
         __m128 c2 = walk = _mm_add_ps(walk, step);
@@ -82,7 +52,7 @@ void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, cons
         walk = _mm_add_ps(walk, step);
         // Columns to lanes: c0 = 1/z, c1 = u/z, c2 = v/z of the four pixels.
         _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-        const int nearer = _mm_movemask_ps(_mm_cmplt_ps(c0, loadDepths(z, lanes))) & ((1 << lanes) - 1);
+        const int nearer = nearerLanes(c0, z, lanes);
         if (nearer != 0) {
             const __m128 depth = _mm_div_ps(one, c0);
             // cvttps2dq gives 0x80000000 for NaN and out-of-range values, as truncateToInt does.
@@ -90,8 +60,8 @@ void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, cons
                             _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c2, depth), texH)), rowMask));
             _mm_store_si128(reinterpret_cast<__m128i*>(column),
                             _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_mul_ps(c1, depth), texW)), columnMask));
-            if (nearer == (1 << kLanes) - 1) {
-                for (int j = 0; j < kLanes; ++j) p[j] = texels[row[j] * texWidth + column[j]];
+            if (nearer == kAllSpanLanes) {
+                for (int j = 0; j < kSpanLanes; ++j) p[j] = texels[row[j] * texWidth + column[j]];
                 _mm_storeu_ps(z, c0);
             } else {
                 _mm_store_ps(invZ, c0);
@@ -104,8 +74,8 @@ void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, cons
         }
         count -= lanes;
         if (count == 0) return;
-        p += kLanes;
-        z += kLanes;
+        p += kSpanLanes;
+        z += kSpanLanes;
     }
 }
 

@@ -1,34 +1,32 @@
 #include "core/frame_buffers.h"
+#include "scene3d/flat_span.h"
 #include "scene3d/rasteriser_variants.h"
 #include "scene3d/textured_span.h"
 #include "scene3d/triangle_setup.h"
 
 namespace {
 
-void flatSpan(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
+using FlatSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, uint32_t);
+
+template <FlatSpan flatSpan>
+void drawFlatWith(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
 {
-    const float invZStep = (r.invZ - l.invZ) / (r.x - l.x);
-    float invZ = l.invZ;
-    if (skip > 0) invZ += invZStep * static_cast<float>(skip);
-    do {
-        if (invZ < *z) {
-            *p = colour;
-            *z = invZ;
-        }
-        ++p;
-        ++z;
-        invZ += invZStep;
-    } while (--count);
+    fillTriangle(pixels, width, height, v,
+                 [colour](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
+                     flatSpan(p, z, count, l, r, skip, colour);
+                 });
 }
 
 } // namespace
 
 void drawFlatTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
 {
-    fillTriangle(pixels, width, height, v,
-                 [colour](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-                     flatSpan(p, z, count, l, r, skip, colour);
-                 });
+    drawFlatWith<flatSpanFast>(pixels, width, height, v, colour);
+}
+
+void drawFlatTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
+{
+    drawFlatWith<flatSpanPlain>(pixels, width, height, v, colour);
 }
 
 void drawWhiteTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3])

@@ -1,4 +1,5 @@
 #include "core/frame_buffers.h"
+#include "scene3d/flat_span.h"
 #include "scene3d/rasteriser_variants.h"
 #include "scene3d/rasterisers.h"
 #include "scene3d/textured_span.h"
@@ -41,7 +42,7 @@ struct SpanCase {
     float invZEnd, uOverZEnd, vOverZEnd;
 };
 
-// Draws the span both ways over the same pixels and depths, at every length 1..19, every
+// Draws the textured and then the flat span both ways over the same pixels and depths, at every length 1..19, every
 // start offset 0..3 and with and without columns cut off on the left, and compares.
 void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
@@ -56,6 +57,9 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
             std::vector<float> plainZ(depths), fastZ(depths);
             texturedSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, source);
             texturedSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, source);
+            // The flat spans over what the textured ones left.
+            flatSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
+            flatSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
             ASSERT_EQ(fastPixels, plainPixels) << c.name << " count " << count << " offset " << offset << " skip " << skip;
             ASSERT_EQ(std::memcmp(fastZ.data(), plainZ.data(), kRoom * sizeof(float)), 0)
                 << c.name << " count " << count << " offset " << offset << " skip " << skip;
@@ -65,7 +69,7 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
 
 } // namespace
 
-TEST(TexturedSpan, FastPathEqualsThePlainLoopOnEdgeValues)
+TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
 {
     const std::vector<uint32_t> texels = indexTexture(256, 128);
     const TexelSource source = sourceOf(texels, 256, 128);
@@ -89,7 +93,7 @@ TEST(TexturedSpan, FastPathEqualsThePlainLoopOnEdgeValues)
     for (const SpanCase& c : cases) expectSpansEqual(c, depths, source);
 }
 
-TEST(TexturedSpan, FastPathEqualsThePlainLoopOnRandomWalks)
+TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
 {
     std::mt19937 rng(2024);
     std::uniform_real_distribution<float> invZ(-1.0f, -1e-3f), coordinate(-4.0f, 4.0f);
@@ -111,8 +115,8 @@ TEST(TexturedSpan, FastPathEqualsThePlainLoopOnRandomWalks)
 }
 
 // Sequences of random triangles, partly off-screen ones among them, over one depth buffer:
-// the fast fill must leave every pixel and depth as the plain one does.
-TEST(TexturedSpan, TexturedTrianglesMatchThePlainFill)
+// the fast fills must leave every pixel and depth as the plain ones do.
+TEST(FastSpans, TrianglesMatchThePlainFills)
 {
     const std::vector<uint32_t> texels = indexTexture(128, 256);
     std::mt19937 rng(99);
@@ -127,21 +131,35 @@ TEST(TexturedSpan, TexturedTrianglesMatchThePlainFill)
                                           : ScreenVertex{onX(rng), onY(rng), z(rng), uv(rng), uv(rng)});
         }
     }
-    const auto drawAll = [&](auto draw, std::vector<uint32_t>& screen, std::vector<float>& depths) {
-        clearZBuffer();
-        for (size_t k = 0; k < triangles.size(); k += 3)
-            draw(screen.data(), kW, kH, &triangles[k], texels.data(), 128, 256);
-        depths.assign(zBuffer, zBuffer + kW * kH);
+    struct Result {
+        std::vector<uint32_t> screen = std::vector<uint32_t>(kW * kH, 0x55u);
+        std::vector<float> depths;
     };
-    std::vector<uint32_t> plainScreen(kW * kH, 0x55u), fastScreen(kW * kH, 0x55u);
-    std::vector<float> plainDepths, fastDepths;
-    drawAll(drawTexturedTrianglePlain, plainScreen, plainDepths);
-    drawAll(drawTexturedTriangle, fastScreen, fastDepths);
-    int drawn = 0;
-    for (uint32_t p : fastScreen) drawn += p != 0x55u;
-    EXPECT_GT(drawn, kW * kH / 2);
-    EXPECT_TRUE(fastScreen == plainScreen);
-    EXPECT_EQ(std::memcmp(fastDepths.data(), plainDepths.data(), fastDepths.size() * sizeof(float)), 0);
+    // Textured, or flat in a colour per triangle.
+    const auto drawAll = [&](bool textured, bool fast) {
+        Result out;
+        clearZBuffer();
+        for (size_t k = 0; k < triangles.size(); k += 3) {
+            const uint32_t colour = 0x00100000u * static_cast<uint32_t>(k % 16) + static_cast<uint32_t>(k);
+            if (textured)
+                (fast ? drawTexturedTriangle : drawTexturedTrianglePlain)(out.screen.data(), kW, kH, &triangles[k],
+                                                                          texels.data(), 128, 256);
+            else
+                (fast ? drawFlatTriangle : drawFlatTrianglePlain)(out.screen.data(), kW, kH, &triangles[k], colour);
+        }
+        out.depths.assign(zBuffer, zBuffer + kW * kH);
+        return out;
+    };
+    for (bool textured : {true, false}) {
+        const Result plain = drawAll(textured, false);
+        const Result fast = drawAll(textured, true);
+        int drawn = 0;
+        for (uint32_t p : fast.screen) drawn += p != 0x55u;
+        EXPECT_GT(drawn, kW * kH / 2) << "textured " << textured;
+        EXPECT_TRUE(fast.screen == plain.screen) << "textured " << textured;
+        EXPECT_EQ(std::memcmp(fast.depths.data(), plain.depths.data(), fast.depths.size() * sizeof(float)), 0)
+            << "textured " << textured;
+    }
 }
 
 // Each triangle resets only its own rows of the edge tables: what earlier triangles left in
