@@ -24,7 +24,7 @@ public:
         g = c.g;
         b = c.b;
         rgb = c.rgb;
-        // Vertex colours and key ends carry no keys: clipping copies thousands a frame.
+        // Interpolated colours and key ends carry no keys: skip the list copy for them.
         if (!c.colorKeys.empty() || !colorKeys.empty()) colorKeys = c.colorKeys;
         return *this;
     }

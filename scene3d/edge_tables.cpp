@@ -15,20 +15,31 @@ namespace {
 constexpr float kMaxCoordinate = 1048576.0f;
 constexpr float kWideSentinel = 4.0f * kMaxCoordinate;
 
-void resetEdgeTablesTo(float left, float right)
+// Rows [first, last] of both tables.
+void resetEdgeRows(int first, int last, float left, float right)
 {
-    EdgeEntry* l = leftEdges;
-    EdgeEntry* r = rightEdges;
-    int n = kEdgeTableRows;
-    do {
+    EdgeEntry* l = leftEdges + first;
+    EdgeEntry* r = rightEdges + first;
+    for (int n = last - first + 1; n > 0; --n) {
         (l++)->x = left;
         (r++)->x = right;
-    } while (--n);
+    }
+}
+
+// The table rows [first, last] that the edge from a down to b covers; false when none.
+bool edgeRows(const ScreenVertex* a, const ScreenVertex* b, int& first, int& last)
+{
+    const int r0 = truncateToInt(a->y);
+    const int r1 = truncateToInt((b->y - a->y) + static_cast<float>(r0));
+    if (r0 > r1) return false;
+    first = std::max(r0, 0);
+    last = std::min(r1, kEdgeTableRows - 1);
+    return first <= last;
 }
 
 } // namespace
 
-void resetEdgeTables() { resetEdgeTablesTo(512.0f, 0.0f); }
+void resetEdgeTables() { resetEdgeRows(0, kEdgeTableRows - 1, 512.0f, 0.0f); }
 
 namespace {
 
@@ -46,13 +57,10 @@ void scanEdgeWith(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex* 
     const float invZStep = (1.0f / b->z - 1.0f / a->z) / dy;
     const float uStep = (carry(b->u, b->z) - carry(a->u, a->z)) / dy;
     const float vStep = (carry(b->v, b->z) - carry(a->v, a->z)) / dy;
+    int first;
+    int last;
+    if (!edgeRows(a, b, first, last)) return;
     const int r0 = truncateToInt(a->y);
-    const int r1 = truncateToInt(dy + static_cast<float>(r0));
-    if (r0 > r1) return;
-    int first = r0;
-    const int last = std::min(r1, kEdgeTableRows - 1);
-    if (first < 0) first = 0;
-    if (first > last) return;
 
     float x = a->x;
     float invZ = 1.0f / a->z;
@@ -113,11 +121,6 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
         withinTables = withinTables && v[i].x >= 0.0f && v[i].x < 512.0f && v[i].y >= 0.0f &&
                        v[i].y < static_cast<float>(kEdgeTableRows);
     }
-    // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
-    // a row reached only by off-screen edges would borrow the reset value as an end.
-    if (withinTables) resetEdgeTablesTo(leftReset, 0.0f);
-    else resetEdgeTablesTo(kWideSentinel, -kWideSentinel);
-
     const ScreenVertex* top = &v[0];
     const ScreenVertex* middle = &v[1];
     const ScreenVertex* bottom = &v[2];
@@ -127,9 +130,25 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
         top = &v[2];
     }
     if (middle->y > bottom->y) std::swap(middle, bottom);
-    scan(leftEdges, rightEdges, top, middle);
-    scan(leftEdges, rightEdges, top, bottom);
-    scan(leftEdges, rightEdges, middle, bottom);
+    // Only the rows this triangle scans or fills are reset: the rest are read by no one
+    // before the next triangle resets its own.
+    int resetFirst = kEdgeTableRows;
+    int resetLast = -1;
+    const ScreenVertex* edges[3][2] = {{top, middle}, {top, bottom}, {middle, bottom}};
+    for (const auto& edge : edges) {
+        int first;
+        int last;
+        if (!edgeRows(edge[0], edge[1], first, last)) continue;
+        resetFirst = std::min(resetFirst, first);
+        resetLast = std::max(resetLast, last);
+    }
+    resetFirst = std::min(resetFirst, std::max(truncateToInt(top->y), 0));
+    resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
+    // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
+    // a row reached only by off-screen edges would borrow the reset value as an end.
+    if (withinTables) resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
+    else resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
+    for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
 
     yFirst = static_cast<int>(top->y);
     yEnd = static_cast<int>(bottom->y);
@@ -138,19 +157,4 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     yFirst = std::max(yFirst, 0);
     yEnd = std::min(yEnd, rowLimit);
     return yFirst < yEnd;
-}
-
-bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
-{
-    const EdgeEntry& l = leftEdges[y];
-    const float span = rightEdges[y].x - l.x;
-    xFirst = truncateToInt(l.x);
-    xLast = truncateToInt(span + static_cast<float>(xFirst));
-    skip = 0;
-    if (xFirst < 0) {
-        skip = -xFirst;
-        xFirst = 0;
-    }
-    if (xLast > width - 1) xLast = width - 1;
-    return xFirst <= xLast;
 }

@@ -39,14 +39,11 @@ void Mesh::freeFaces()
 void Mesh::freeClipBuffers()
 {
     for (Polygon*& stage : clipStages) {
-        if (stage == nullptr)
-            continue;
-        for (int i = 0; i < clipStageSize; i++)
-            delete[] stage[i].vertices;
         delete[] stage;
         stage = nullptr;
     }
-    clipStageSize = 0;
+    delete[] clipCorners;
+    clipCorners = nullptr;
     delete[] clipOutput;
     clipOutput = nullptr;
     clipOutputCapacity = 0;
@@ -69,7 +66,7 @@ void Mesh::allocFaces(int n)
     faceNormals = new Vector3[faceCapacity];
     triangles = new Polygon[faceCapacity];
     for (int i = 0; i < faceCapacity; i++)
-        triangles[i].vertices = new Vertex[3];
+        triangles[i].vertices = new ClipVertex[3];
     faceCount = std::min(faceCount, faceCapacity);
 }
 
@@ -115,8 +112,7 @@ void Mesh::setColor(int which, int rgb)
 
 void Mesh::resetVertices()
 {
-    for (int i = 0; i < vertexCount; i++)
-        transformed[i] = vertices[i];
+    std::copy(vertices, vertices + vertexCount, transformed);
 }
 
 void Mesh::transform(const Matrix* m)
@@ -194,12 +190,13 @@ void Mesh::prepareClipBuffers()
     freeClipBuffers();
     for (int i = 0; i < faceCount; i++)
         triangles[i].count = 3;
-    for (Polygon*& stage : clipStages) {
-        stage = new Polygon[faceCount];
+    // One block, face by face: a face's six stages lie side by side, as clipping walks them.
+    clipCorners = new ClipVertex[static_cast<size_t>(faceCount) * clipStageCount * clipPolygonSize];
+    for (int k = 0; k < clipStageCount; k++) {
+        clipStages[k] = new Polygon[faceCount];
         for (int i = 0; i < faceCount; i++)
-            stage[i].vertices = new Vertex[clipPolygonSize];
+            clipStages[k][i].vertices = clipCorners + (static_cast<size_t>(i) * clipStageCount + k) * clipPolygonSize;
     }
-    clipStageSize = faceCount;
     clipOutputCapacity = std::max(clipPolygonSize * vertexCount, maxFanVertices * faceCount);
-    clipOutput = new Vertex[clipOutputCapacity];
+    clipOutput = new ClipVertex[clipOutputCapacity];
 }

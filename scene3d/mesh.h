@@ -7,6 +7,7 @@
 #include "core/vector3.h"
 #include "scene3d/depth_entry.h"
 #include "scene3d/face.h"
+#include "scene3d/clip_vertex.h"
 #include "scene3d/polygon.h"
 #include "scene3d/vertex.h"
 
@@ -47,7 +48,7 @@ public:
     Polygon* clipStages[clipStageCount] = {};
     // Fanned output triangles, 3 vertices each: room for 9 x vertexCount vertices and at
     // least 21 per face, a triangle clipped into a 9-gon fanning into 7 triangles.
-    Vertex* clipOutput = nullptr;
+    ClipVertex* clipOutput = nullptr;
     int clipOutputCount = 0;
     int clipOutputCapacity = 0;
     uint8_t light = 1;
@@ -136,7 +137,8 @@ private:
     int vertexCapacity = 0;
     int faceCapacity = 0;
     int uvCapacity = 0;
-    int clipStageSize = 0;
+    // The corner buffers of every clip-stage polygon.
+    ClipVertex* clipCorners = nullptr;
 
     void freeVertices();
     void freeFaces();

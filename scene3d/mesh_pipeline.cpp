@@ -15,18 +15,14 @@ void setUpCorners(Mesh& mesh, int faceLimit, bool allEdges, bool withUVs)
 {
     for (int i = 0; i < faceLimit; ++i) {
         const Face& face = mesh.faces[i];
-        Vertex* corner = mesh.triangles[i].vertices;
-        corner[0] = Vertex(mesh.transformed[face.a]);
-        corner[1] = Vertex(mesh.transformed[face.b]);
-        corner[2] = Vertex(mesh.transformed[face.c]);
-        if (allEdges) corner[0].edgeFlag = corner[1].edgeFlag = corner[2].edgeFlag = 1;
-        if (withUVs) {
-            corner[0].u = face.uv0.x;
-            corner[0].v = face.uv0.y;
-            corner[1].u = face.uv1.x;
-            corner[1].v = face.uv1.y;
-            corner[2].u = face.uv2.x;
-            corner[2].v = face.uv2.y;
+        ClipVertex* corner = mesh.triangles[i].vertices;
+        const Vertex* from[3] = {&mesh.transformed[face.a], &mesh.transformed[face.b], &mesh.transformed[face.c]};
+        const Vector2 uv[3] = {face.uv0, face.uv1, face.uv2};
+        for (int j = 0; j < 3; ++j) {
+            corner[j].position = from[j]->position;
+            corner[j].edgeFlag = allEdges ? 1 : from[j]->edgeFlag;
+            corner[j].u = withUVs ? uv[j].x : 0.0f;
+            corner[j].v = withUVs ? uv[j].y : 0.0f;
         }
     }
 }
@@ -35,7 +31,7 @@ void setUpPositions(Mesh& mesh, bool faceFlags)
 {
     for (int i = 0; i < mesh.faceCount; ++i) {
         const Face& face = mesh.faces[i];
-        Vertex* corner = mesh.triangles[i].vertices;
+        ClipVertex* corner = mesh.triangles[i].vertices;
         corner[0].position = mesh.transformed[face.a].position;
         corner[1].position = mesh.transformed[face.b].position;
         corner[2].position = mesh.transformed[face.c].position;
@@ -63,7 +59,7 @@ void clipFaces(Mesh& mesh, int faceLimit, bool withFlags)
 namespace {
 
 template <FanCopy copy>
-void copyCorner(Vertex& out, const Vertex& in)
+void copyCorner(ClipVertex& out, const ClipVertex& in)
 {
     if constexpr (copy == FanCopy::whole) {
         out = in;
@@ -83,7 +79,7 @@ void fanWith(Mesh& mesh, int faceLimit)
     int count = 0;
     for (int i = 0; i < faceLimit; ++i) {
         const Polygon& polygon = mesh.clipStages[Mesh::clipStageCount - 1][i];
-        const Vertex* corner = polygon.vertices;
+        const ClipVertex* corner = polygon.vertices;
         // The output is sized for the worst case; the bound only guards a mesh whose
         // faces grew after its buffers were made.
         for (int j = 0; j + 2 < polygon.count && count + 3 <= mesh.clipOutputCapacity; ++j) {

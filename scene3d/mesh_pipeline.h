@@ -11,8 +11,8 @@ enum class FanCopy { whole, positionAndFlag, position, positionAndUV };
 // The working buffers of Scene::prepareBuffers are in place (a mesh added later has none).
 bool hasClipBuffers(const Mesh& mesh);
 
-// Corners of faces [0, faceLimit) made with Vertex(source) and assigned whole; allEdges
-// sets every corner's edge flag to 1, withUVs takes u and v from the face.
+// Corners of faces [0, faceLimit) from the transformed vertices: position and edge flag,
+// u and v 0; allEdges sets every corner's edge flag to 1, withUVs takes u and v from the face.
 void setUpCorners(Mesh& mesh, int faceLimit, bool allEdges, bool withUVs);
 // Positions only, and with faceFlags the face's ab, bc, ca flags on corners 0, 1, 2.
 void setUpPositions(Mesh& mesh, bool faceFlags);
@@ -23,7 +23,7 @@ void clipFaces(Mesh& mesh, int faceLimit, bool withFlags);
 void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy);
 
 // x' = (x f) / z + 256, y' = 192 - (y f) / z through one reciprocal; z' = z; u, v carried.
-inline ScreenVertex projectCorner(const Vertex& c, float f)
+inline ScreenVertex projectCorner(const ClipVertex& c, float f)
 {
     const float iz = 1.0f / c.position.z;
     return ScreenVertex{c.position.x * f * iz + 256.0f, 192.0f - c.position.y * f * iz, c.position.z, c.u, c.v};
@@ -35,7 +35,7 @@ void forEachOutputTriangle(const Mesh& mesh, Draw draw)
 {
     const float f = focalLength;
     for (int k = 0; k + 2 < mesh.clipOutputCount; k += 3) {
-        const Vertex* c = mesh.clipOutput + k;
+        const ClipVertex* c = mesh.clipOutput + k;
         const ScreenVertex p[3] = {projectCorner(c[0], f), projectCorner(c[1], f), projectCorner(c[2], f)};
         draw(k, c, p);
     }

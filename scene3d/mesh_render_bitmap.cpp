@@ -14,7 +14,7 @@ void setUpPositionsAndUVs(Mesh& mesh)
 {
     for (int i = 0; i < mesh.faceCount; ++i) {
         const Face& face = mesh.faces[i];
-        Vertex* corner = mesh.triangles[i].vertices;
+        ClipVertex* corner = mesh.triangles[i].vertices;
         const Vector2 uv[3] = {face.uv0, face.uv1, face.uv2};
         const int index[3] = {face.a, face.b, face.c};
         for (int j = 0; j < 3; ++j) {
@@ -26,7 +26,7 @@ void setUpPositionsAndUVs(Mesh& mesh)
 }
 
 // Corner coordinates -1..1 across the frame, x mirrored.
-ScreenVertex toFrame(const Vertex& c)
+ScreenVertex toFrame(const ClipVertex& c)
 {
     return ScreenVertex{256.0f - c.position.x * 0.5f * 512.0f, c.position.y * 0.5f * 384.0f + 192.0f, c.position.z,
                         c.u, c.v};

@@ -60,7 +60,7 @@ void renderShaded(Mesh& mesh, uint32_t* pixels)
                             | (static_cast<uint32_t>(greenOf(colour)) << 8) | static_cast<uint32_t>(blueOf(colour));
     const bool shade = mesh.shade == 1;
     const bool visible = mesh.visible == 1;
-    forEachOutputTriangle(mesh, [&](int, const Vertex*, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
         const uint32_t fill = shade ? shadedFillColour(colour, lightOn(p)) : unshaded;
         if (visible) drawFlatTriangle(pixels, kScreenWidth, kScreenHeight, p, fill);
@@ -72,7 +72,7 @@ void renderWhite(Mesh& mesh, uint32_t* pixels)
     setUpPositions(mesh, false);
     clipAndFan(mesh, FanCopy::position);
     const bool visible = mesh.visible == 1;
-    forEachOutputTriangle(mesh, [&](int, const Vertex*, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
         if (visible) drawWhiteTriangle(pixels, kScreenWidth, kScreenHeight, p);
     });
@@ -85,7 +85,7 @@ void renderTextured(Mesh& mesh, uint32_t* pixels, Material** materials)
     mesh.texture = lastFaceTexture(mesh, materials);
     const PixelArray* texture = mesh.texture;
     if (texture == nullptr) return;
-    forEachOutputTriangle(mesh, [&](int, const Vertex*, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
         drawTexturedTriangle(pixels, kScreenWidth, kScreenHeight, p, texture->pixels, texture->width,
                              texture->height);
@@ -96,7 +96,7 @@ void renderBlue(Mesh& mesh, uint32_t* pixels)
 {
     setUpCorners(mesh, mesh.faceCount, false, true);
     clipAndFan(mesh, FanCopy::whole);
-    forEachOutputTriangle(mesh, [&](int, const Vertex*, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         drawFlatTriangle(pixels, kScreenWidth, kScreenHeight, p, 0x0000FFu);
     });
 }

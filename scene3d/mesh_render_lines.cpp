@@ -15,7 +15,7 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 // Edges P0-P1, P1-P2, P2-P0 of one output triangle, each when its start corner's flag is 1.
 template <typename Edge>
-void flaggedEdges(const Vertex* c, const ScreenVertex* p, Edge edge)
+void flaggedEdges(const ClipVertex* c, const ScreenVertex* p, Edge edge)
 {
     if (c[0].edgeFlag == 1) edge(p[0], p[1]);
     if (c[1].edgeFlag == 1) edge(p[1], p[2]);
@@ -48,7 +48,7 @@ void renderWhiteEdges(Mesh& mesh, uint32_t* pixels)
     setUpCorners(mesh, mesh.faceCount, true, false);
     clipFaces(mesh, mesh.faceCount, false);
     fanClipped(mesh, mesh.faceCount, FanCopy::whole);
-    forEachOutputTriangle(mesh, [&](int, const Vertex* c, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex* c, const ScreenVertex* p) {
         mesh.light = 1;
         flaggedEdges(c, p, [pixels](const ScreenVertex& a, const ScreenVertex& b) {
             drawLineAA(pixels, a.x, a.y, b.x, b.y, kScreenWidth, kScreenHeight, kWhite);
@@ -62,7 +62,7 @@ void renderFlaggedEdges(Mesh& mesh, uint32_t* pixels, int width, int height)
     clipFaces(mesh, mesh.faceCount, true);
     fanClipped(mesh, mesh.faceCount, FanCopy::positionAndFlag);
     const uint32_t colour = mesh.lineColour;
-    forEachOutputTriangle(mesh, [&](int, const Vertex* c, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int, const ClipVertex* c, const ScreenVertex* p) {
         flaggedEdges(c, p, [&](const ScreenVertex& a, const ScreenVertex& b) {
             drawLineAA(pixels, a.x, a.y, b.x, b.y, width, height, colour);
         });
@@ -77,7 +77,7 @@ void renderBuildUp(Mesh& mesh, uint32_t* pixels)
     clipFaces(mesh, n, false);
     fanClipped(mesh, n, FanCopy::whole);
     // Output triangles are counted, not faces: a clipped face yields several.
-    forEachOutputTriangle(mesh, [&](int k, const Vertex* c, const ScreenVertex* p) {
+    forEachOutputTriangle(mesh, [&](int k, const ClipVertex* c, const ScreenVertex* p) {
         mesh.light = 1;
         const bool whole = k / 3 < n - 1;
         flaggedEdges(c, p, [&](const ScreenVertex& a, const ScreenVertex& b) {

@@ -1,7 +1,7 @@
 #pragma once
 // A polygon over a vertex buffer that its owner allocates and frees.
 #include "core/vector3.h"
-#include "scene3d/vertex.h"
+#include "scene3d/clip_vertex.h"
 
 #include <cstdint>
 
@@ -11,6 +11,6 @@ public:
     int spareA = 0;
     int spareB = 0;
     uint8_t spareFlag = 0;
-    Vertex* vertices = nullptr;
+    ClipVertex* vertices = nullptr;
     int count = 0;
 };

@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// drawFlatTriangle through the plain span loop: the reference of its fast path.
+void drawFlatTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour);
+// drawTexturedTriangle through the plain span loop: the reference of its fast path.
+void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
+                               const uint32_t* texels, int texWidth, int texHeight);
+
 // drawTexturedTriangle without depth: u = uOverZ / invZ, texel indices clamped, not wrapped.
 void drawTexturedTriangleNoZ(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
                              int texWidth, int texHeight);

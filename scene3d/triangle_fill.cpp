@@ -1,28 +1,15 @@
-#include "core/float_to_int.h"
 #include "core/frame_buffers.h"
+#include "scene3d/flat_span.h"
+#include "scene3d/rasteriser_variants.h"
+#include "scene3d/textured_span.h"
 #include "scene3d/triangle_setup.h"
 
 namespace {
 
-void flatSpan(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
-{
-    const float invZStep = (r.invZ - l.invZ) / (r.x - l.x);
-    float invZ = l.invZ;
-    if (skip > 0) invZ += invZStep * static_cast<float>(skip);
-    do {
-        if (invZ < *z) {
-            *p = colour;
-            *z = invZ;
-        }
-        ++p;
-        ++z;
-        invZ += invZStep;
-    } while (--count);
-}
+using FlatSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, uint32_t);
 
-} // namespace
-
-void drawFlatTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
+template <FlatSpan flatSpan>
+void drawFlatWith(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
 {
     fillTriangle(pixels, width, height, v,
                  [colour](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
@@ -30,33 +17,50 @@ void drawFlatTriangle(uint32_t* pixels, int width, int height, const ScreenVerte
                  });
 }
 
+} // namespace
+
+void drawFlatTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
+{
+    drawFlatWith<flatSpanFast>(pixels, width, height, v, colour);
+}
+
+void drawFlatTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour)
+{
+    drawFlatWith<flatSpanPlain>(pixels, width, height, v, colour);
+}
+
 void drawWhiteTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3])
 {
     drawFlatTriangle(pixels, width, height, v, 0x00FFFFFFu);
 }
 
+namespace {
+
+using TexturedSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, const TexelSource&);
+
+template <TexturedSpan texturedSpan>
+void drawTexturedWith(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
+                      int texWidth, int texHeight)
+{
+    if (texels == nullptr || texWidth <= 0 || texHeight <= 0) return;
+    const TexelSource source{texels, texWidth, texWidth - 1, texHeight - 1, static_cast<float>(texWidth),
+                             static_cast<float>(texHeight)};
+    auto span = [&source](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
+        texturedSpan(p, z, count, l, r, skip, source);
+    };
+    fillTriangle(pixels, width, height, v, span);
+}
+
+} // namespace
+
 void drawTexturedTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
                           int texWidth, int texHeight)
 {
-    if (texels == nullptr || texWidth <= 0 || texHeight <= 0) return;
-    const int columnMask = texWidth - 1;
-    const int rowMask = texHeight - 1;
-    const float texW = static_cast<float>(texWidth);
-    const float texH = static_cast<float>(texHeight);
-    auto span = [=](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
-        SpanWalk w(l, r, skip);
-        do {
-            if (w.invZ < *z) {
-                const float depth = 1.0f / w.invZ;
-                const int row = truncateToInt(w.vOverZ * depth * texH) & rowMask;
-                const int column = truncateToInt(w.uOverZ * depth * texW) & columnMask;
-                *p = texels[row * texWidth + column];
-                *z = w.invZ;
-            }
-            ++p;
-            ++z;
-            w.step();
-        } while (--count);
-    };
-    fillTriangle(pixels, width, height, v, span);
+    drawTexturedWith<texturedSpanFast>(pixels, width, height, v, texels, texWidth, texHeight);
+}
+
+void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
+                               const uint32_t* texels, int texWidth, int texHeight)
+{
+    drawTexturedWith<texturedSpanPlain>(pixels, width, height, v, texels, texWidth, texHeight);
 }

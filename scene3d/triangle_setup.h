@@ -1,5 +1,6 @@
 #pragma once
 // Shared set-up of the triangle fills: edge tables filled, rows to draw chosen.
+#include "core/float_to_int.h"
 #include "core/frame_buffers.h"
 #include "scene3d/rasterisers.h"
 
@@ -14,7 +15,20 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
 
 // Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
 // were cut off on the left. False when the row is empty.
-bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip);
+inline bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
+{
+    const EdgeEntry& l = leftEdges[y];
+    const float span = rightEdges[y].x - l.x;
+    xFirst = truncateToInt(l.x);
+    xLast = truncateToInt(span + static_cast<float>(xFirst));
+    skip = 0;
+    if (xFirst < 0) {
+        skip = -xFirst;
+        xFirst = 0;
+    }
+    if (xLast > width - 1) xLast = width - 1;
+    return xFirst <= xLast;
+}
 
 // 1/z, u/z and v/z across one row, from its first drawn column (skip columns in), one
 // column per step.

@@ -9,34 +9,33 @@
 
 namespace {
 
-Vertex vertexAt(float x, float y, float z, float u = 0.0f, float v = 0.0f, uint8_t flag = 0)
+ClipVertex vertexAt(float x, float y, float z, float u = 0.0f, float v = 0.0f, uint8_t flag = 0)
 {
-    Vertex out;
+    ClipVertex out;
     out.position = Vector3(x, y, z);
     out.u = u;
     out.v = v;
     out.edgeFlag = flag;
-    out.spare = 0;
     return out;
 }
 
 // A polygon over its own buffer of nine vertices, as the clip stages hold.
 class OwnedPolygon {
 public:
-    std::vector<Vertex> buffer = std::vector<Vertex>(9);
+    std::vector<ClipVertex> buffer = std::vector<ClipVertex>(9);
     Polygon polygon;
 
     OwnedPolygon() { polygon.vertices = buffer.data(); }
     OwnedPolygon(const OwnedPolygon&) = delete;
     OwnedPolygon& operator=(const OwnedPolygon&) = delete;
-    explicit OwnedPolygon(std::initializer_list<Vertex> vs) : OwnedPolygon()
+    explicit OwnedPolygon(std::initializer_list<ClipVertex> vs) : OwnedPolygon()
     {
-        for (const Vertex& v : vs) buffer[polygon.count++] = v;
+        for (const ClipVertex& v : vs) buffer[polygon.count++] = v;
     }
-    const Vertex& operator[](int i) const { return buffer[i]; }
+    const ClipVertex& operator[](int i) const { return buffer[i]; }
 };
 
-void expectAt(const Vertex& v, float x, float y, float z)
+void expectAt(const ClipVertex& v, float x, float y, float z)
 {
     EXPECT_EQ(v.position.x, x);
     EXPECT_EQ(v.position.y, y);
@@ -142,13 +141,12 @@ TEST_F(Frustum6, VertexOnThePlaneDropsBothItsEdges)
 TEST_F(Frustum6, ClipEdgeClassifiesAndWritesOnlyCrossings)
 {
     const Plane& near = frustumPlanes[4];
-    Vertex out = vertexAt(7, 7, 7, 7, 7, 1);
-    out.spare = 42;
-    const Vertex in1 = vertexAt(0, 0, -2, 0.0f, 0.0f);
-    const Vertex in2 = vertexAt(0, 0, -4);
-    const Vertex outside = vertexAt(2, 4, 3, 1.0f, 0.5f);
-    const Vertex onPlane = vertexAt(0, 0, 1);
-    const Vertex nan = vertexAt(0, 0, NAN);
+    ClipVertex out = vertexAt(7, 7, 7, 7, 7, 1);
+    const ClipVertex in1 = vertexAt(0, 0, -2, 0.0f, 0.0f);
+    const ClipVertex in2 = vertexAt(0, 0, -4);
+    const ClipVertex outside = vertexAt(2, 4, 3, 1.0f, 0.5f);
+    const ClipVertex onPlane = vertexAt(0, 0, 1);
+    const ClipVertex nan = vertexAt(0, 0, NAN);
     EXPECT_EQ(clipEdge(&out, &in1, &in2, &near), 1);
     EXPECT_EQ(clipEdge(&out, &outside, &outside, &near), 2);
     EXPECT_EQ(clipEdge(&out, &in1, &onPlane, &near), -1);
@@ -160,7 +158,6 @@ TEST_F(Frustum6, ClipEdgeClassifiesAndWritesOnlyCrossings)
     EXPECT_FLOAT_EQ(out.u, 0.6f);
     EXPECT_FLOAT_EQ(out.v, 0.3f);
     EXPECT_EQ(out.edgeFlag, 1);
-    EXPECT_EQ(out.spare, 42);
     // Leaving: t = 3 / 5.
     EXPECT_EQ(clipEdge(&out, &in1, &outside, &near), 4);
     EXPECT_FLOAT_EQ(out.u, 0.6f);
@@ -170,14 +167,10 @@ TEST_F(Frustum6, ClipEdgeClassifiesAndWritesOnlyCrossings)
 TEST_F(Frustum6, CrossingVerticesAndTheirEdgeFlags)
 {
     OwnedPolygon tri{vertexAt(0, 0, 3, 0, 0, 1), vertexAt(0, 0, -1, 1, 0, 0), vertexAt(4, 0, -1, 1, 1, 1)};
-    tri.buffer[1].spare = 5;
     OwnedPolygon whole;
     OwnedPolygon flagged;
     for (OwnedPolygon* p : {&whole, &flagged}) {
-        for (Vertex& v : p->buffer) {
-            v.edgeFlag = 1;
-            v.spare = 9;
-        }
+        for (ClipVertex& v : p->buffer) v.edgeFlag = 1;
     }
 
     clipPolygon(&whole.polygon, &tri.polygon, &frustumPlanes[4]);
@@ -196,9 +189,6 @@ TEST_F(Frustum6, CrossingVerticesAndTheirEdgeFlags)
         EXPECT_EQ((*out)[3].v, 0.5f);
         EXPECT_EQ((*out)[3].edgeFlag, 0); // starts the edge along the plane
     }
-    EXPECT_EQ(whole[1].spare, 5);   // whole copy
-    EXPECT_EQ(flagged[1].spare, 9); // position, u, v and flag only
-    EXPECT_EQ(whole[0].spare, 9);   // a crossing keeps the buffer's other fields
 }
 
 // Each stage must leave a convex polygon inside the planes passed so far, never more

@@ -97,7 +97,8 @@ TEST(MeshProjection, ProjectsWithTheFocalLengthAroundTheScreenCentre)
     };
     const Case cases[] = {{{64, 32, -128}, 128, 256}, {{0, 0, -256}, 256, 192}};
     for (const Case& c : cases) {
-        Vertex v(c.p);
+        ClipVertex v;
+        v.position = c.p;
         v.u = 0.25f;
         const ScreenVertex s = projectCorner(v, focalLength);
         EXPECT_EQ(s.x, c.x);

@@ -24,30 +24,27 @@ TEST(Vertex, ProjectsWithScale256AroundTheScreenCentre)
     }
 }
 
-TEST(Vertex, CopyConstructorKeepsOnlyPositionAndEdgeFlagWhileAssignmentCopiesAll)
+TEST(Vertex, CopiesAreWhole)
 {
     Vertex source(Vector3(0, 0, -256));
     source.u = 0.5f;
     source.v = 0.25f;
     source.edgeFlag = 1;
-    source.colour.setRGB(0xFF0000);
+    source.colour = 0xFF0000;
+    source.normal = Vector3(1, 2, 3);
     source.screen.set(1, 2);
-
-    const Vertex copied(source);
-    EXPECT_EQ(copied.position.z, -256.0f);
-    EXPECT_EQ(copied.edgeFlag, 1);
-    EXPECT_EQ(copied.screen.x, 256.0f); // projected again, not copied
-    EXPECT_EQ(copied.colour.r, 0.0f);
-    EXPECT_EQ(copied.colour.rgb, 0);
-    EXPECT_NE(copied.u, 0.5f);
 
     Vertex assigned;
     assigned = source;
-    EXPECT_EQ(assigned.u, 0.5f);
-    EXPECT_EQ(assigned.v, 0.25f);
-    EXPECT_EQ(assigned.colour.rgb, 0xFF0000);
-    EXPECT_EQ(assigned.screen.x, 1.0f);
-    EXPECT_EQ(assigned.edgeFlag, 1);
+    for (const Vertex& copy : {Vertex(source), assigned}) {
+        EXPECT_EQ(copy.position.z, -256.0f);
+        EXPECT_EQ(copy.u, 0.5f);
+        EXPECT_EQ(copy.v, 0.25f);
+        EXPECT_EQ(copy.edgeFlag, 1);
+        EXPECT_EQ(copy.colour, 0xFF0000u);
+        EXPECT_EQ(copy.normal.z, 3.0f);
+        EXPECT_EQ(copy.screen.x, 1.0f); // copied, not projected again
+    }
 }
 
 Mesh* twoVertexMesh()
