@@ -141,6 +141,8 @@ void MusicPlayer::setVolume(DWORD volume) { BASS_SetVolume(volume); }
 
 DWORD MusicPlayer::getFFT(float* out) { return BASS_ChannelGetData(stream, out, BASS_DATA_FFT512); }
 
+void MusicPlayer::captureSpectrum(float* out) { BASS_ChannelGetData(channelOf(*this), out, BASS_DATA_FFT2048); }
+
 void MusicPlayer::fadeOut() {
     const DWORD channel = channelOf(*this);
     BASS_ChannelSlideAttributes(channel, 1000, BASS_KEEP_VOLUME, BASS_KEEP_PAN, 500);
