@@ -19,6 +19,7 @@ public:
 
     MusicPlayer();
 
+    // A file that cannot be opened is named and ends the process: the music is the clock.
     void loadStream(const char* fileName);
     void loadModuleOrStream(const char* fileName);
     void play();
