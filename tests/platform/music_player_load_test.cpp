@@ -45,8 +45,9 @@ TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess) {
 // A missing music file is named with the folder it was looked for in, and the process ends
 // with status 1: without its music the production has no clock.
 TEST(MusicLoadDeathTest, MissingFileIsNamedAndEndsTheProcess) {
-    const std::string path = fixture::tempPath("vesk_test2.mp3");
-    const std::string folder = fixture::tempFolder().string();
+    // A fixed folder, which need not exist: a re-run child would make another temporary one.
+    const std::string folder = testing::TempDir() + "morvane_music_names";
+    const std::string path = folder + "/vesk_test2.mp3";
     EXPECT_EXIT(
         {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
