@@ -1,8 +1,6 @@
 #include "core/effect_manager.h"
 
-#include "compat/bass/bass.h"
 #include "core/frame_buffers.h"
-#include "platform/music_player.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -54,10 +52,8 @@ float EffectManager::frameTime(float t)
 
 void EffectManager::captureSpectrum()
 {
-    if (musicPlayer == nullptr) return;
-    const DWORD channel = musicPlayer->stream != 0 ? musicPlayer->stream : musicPlayer->module;
     // A failed capture leaves the previous spectrum in place, which is good enough for a frame.
-    BASS_ChannelGetData(channel, fftBuffer, BASS_DATA_FFT2048);
+    if (spectrumSource != nullptr) spectrumSource->captureSpectrum(fftBuffer);
 }
 
 void EffectManager::runEffect(Effect& effect, float t)

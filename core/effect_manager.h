@@ -3,16 +3,15 @@
 // effect animate and draw into the screen, in the order the effects were added.
 #include "core/effect.h"
 #include "core/pixel_array.h"
+#include "core/spectrum_source.h"
 #include "core/timer.h"
 
 #include <memory>
 #include <vector>
 
-class MusicPlayer;
-
 class EffectManager : public Timer {
 public:
-    MusicPlayer* musicPlayer = nullptr;       // not owned; no spectrum capture while unset
+    SpectrumSource* spectrumSource = nullptr; // not owned; no spectrum capture while unset
     std::vector<Effect*> effects;             // not owned
     std::vector<PixelArray*> layerBuffers;    // 512 x 384 each; setBuffer may swap one in
     float startTime = 0.0f;

@@ -1,6 +1,7 @@
 #include "core/image_loader.h"
 
 #include "compat/win32/process.h"
+#include "core/file_report.h"
 #include "core/pixel_array.h"
 #include "core/pixel_fill_blend.h"
 #include "core/show_error.h"
@@ -14,6 +15,7 @@ void loadImage(PixelArray& into, const char* fileName)
 {
     CorImage* image = openImage(fileName, COR_PF_B8G8R8A8, COR_FF_AUTODETECT);
     if (image == nullptr) {
+        reportUnreadableFile("image", fileName);
         showError("Error", "Texture file not found!");
         // Status 1 rather than 0, so scripts see the failure.
         ExitProcess(1);

@@ -6,6 +6,7 @@ class PixelArray;
 
 // The library's image for the file converted to pixelFormat, or none; shows no message.
 CorImage* openImage(const char* fileName, int pixelFormat, int fileFormat);
-// Loads the file into an empty buffer. A missing or undecodable file shows
-// "Texture file not found!" under "Error" and ends the process with status 1.
+// Loads the file into an empty buffer. A missing or undecodable file is named with the folder
+// it was looked for in, then shows "Texture file not found!" under "Error" and ends the process
+// with status 1.
 void loadImage(PixelArray& into, const char* fileName);

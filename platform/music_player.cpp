@@ -4,6 +4,7 @@
 
 #include "compat/win32/message_box.h"
 #include "compat/win32/process.h"
+#include "core/file_report.h"
 #include "platform/input_flags.h"
 
 namespace {
@@ -35,13 +36,23 @@ uint32_t seekTo(DWORD channel, float seconds) {
 bool startLibrary(MusicPlayer& player) {
     if (BASS_GetVersion() != 2)
         return false;
-    if (!BASS_Init(1, 44100, 0, nullptr, nullptr))
+    if (!BASS_Init(1, 44100, 0, nullptr, nullptr)) {
+        std::fputs("morvane: no sound device could be opened for the music (stereo, 44100 Hz)\n", stderr);
         player.fail("Can't initialize device");
+    }
     return true;
 }
 
 void reportUnreadable(const char* fileName) {
+    reportUnreadableFile("music", fileName);
     std::fprintf(stderr, "Music file not loaded: %s\n", fileName);
+}
+
+// The library goes first, so the device is closed before the process ends.
+[[noreturn]] void endWithFailure() {
+    BASS_Free();
+    // Status 1, not 0, so scripts see the failure.
+    ExitProcess(1);
 }
 
 void setUpStream(MusicPlayer& player) {
@@ -61,7 +72,8 @@ void MusicPlayer::loadStream(const char* fileName) {
     stream = BASS_StreamCreateFile(FALSE, fileName, 0, 0, 0);
     if (stream == 0) {
         reportUnreadable(fileName);
-        return;
+        // Without its music the production has no clock to play by.
+        endWithFailure();
     }
     setUpStream(*this);
 }
@@ -130,9 +142,7 @@ void MusicPlayer::fail(const char* message) {
     char text[80];
     std::snprintf(text, sizeof text, "Error(%d): %s\n", BASS_ErrorGetCode(), message);
     MessageBoxA(nullptr, text, "Bass error!", MB_OK);
-    BASS_Free();
-    // Status 1, not 0, so scripts see the failure.
-    ExitProcess(1);
+    endWithFailure();
 }
 
 void MusicPlayer::onEnd(HSYNC, DWORD, DWORD, DWORD) {}
@@ -140,6 +150,8 @@ void MusicPlayer::onEnd(HSYNC, DWORD, DWORD, DWORD) {}
 void MusicPlayer::setVolume(DWORD volume) { BASS_SetVolume(volume); }
 
 DWORD MusicPlayer::getFFT(float* out) { return BASS_ChannelGetData(stream, out, BASS_DATA_FFT512); }
+
+void MusicPlayer::captureSpectrum(float* out) { BASS_ChannelGetData(channelOf(*this), out, BASS_DATA_FFT2048); }
 
 void MusicPlayer::fadeOut() {
     const DWORD channel = channelOf(*this);

@@ -1,11 +1,12 @@
 #pragma once
 // The music and the production's clock: the playback position is the time, and the Left and
-// Right key flags seek it.
+// Right key flags seek it. It is also the frame runner's spectrum source.
 #include <cstdint>
 
 #include "compat/bass/bass.h"
+#include "core/spectrum_source.h"
 
-class MusicPlayer {
+class MusicPlayer : public SpectrumSource {
 public:
     HMUSIC module;        // from loadModuleOrStream; 0 when none
     HSTREAM stream;       // from the loaders; 0 when none
@@ -18,6 +19,7 @@ public:
 
     MusicPlayer();
 
+    // A file that cannot be opened is named and ends the process: the music is the clock.
     void loadStream(const char* fileName);
     void loadModuleOrStream(const char* fileName);
     void play();
@@ -29,6 +31,8 @@ public:
     static void onEnd(HSYNC sync, DWORD channel, DWORD data, DWORD user);
     void setVolume(DWORD volume);
     DWORD getFFT(float* out);
+    // 1024 floats from the stream, or from the module while there is no stream.
+    void captureSpectrum(float* out) override;
     void fadeOut();
     void close();
 };

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/input_flags.h"
@@ -76,6 +77,8 @@ int Window::create()
             height + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CXFRAME), nullptr, nullptr, instance,
             nullptr);
         if (presenter.init(hwnd, fullscreen ? 1 : 0, width, height) != 0) {
+            std::fprintf(stderr, "morvane: no display could be opened for the %d x %d window; playing on without a picture\n",
+                width, height);
             MessageBoxA(nullptr, "Failed to Init DirectDraw", "Error", MB_OK);
             return 0;
         }

@@ -25,7 +25,7 @@ void startMusic(MusicPlayer& music, EffectManager& manager)
     music.play();
     music.enableMusicClock(seekStep);
     music.seek(manager.takeStartOffset());
-    manager.musicPlayer = &music;
+    manager.spectrumSource = &music;
 }
 
 // One frame per iteration, as fast as the machine allows: the time comes from the music.

@@ -241,6 +241,8 @@ void Loader3ds::readMappingFilename()
         if (!staysInFolder(name)) {
             // Treated as a map that is not there: the same end as an image that cannot be loaded.
             std::fflush(log);
+            std::fprintf(stderr, "morvane: the texture map \"%s\" lies outside the scene's folder \"%s\"\n", name,
+                directory != nullptr ? directory : "");
             showError("Error", "Texture file not found!");
             ExitProcess(1);
         }

@@ -2,14 +2,32 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tools/standin_data.h"
 
+namespace {
+
+void printUsage(std::FILE* to)
+{
+    std::fprintf(to,
+        "usage: morvane-make-data DIR [SEED]\n"
+        "Writes the stand-in data set (images, 3DS scenes, music, sintab.dat) into DIR, made if missing;\n"
+        "run a player from DIR. SEED is a decimal number, 1 if left out: the same seed gives the same bytes.\n");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: morvane-make-data DIR [SEED]\n");
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        printUsage(stdout);
+        return 0;
+    }
+    // An option is never taken for a folder: "./-x" names a folder that starts with a dash.
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+        printUsage(stderr);
         return 2;
     }
     uint64_t seed = 1;

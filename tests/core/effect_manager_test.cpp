@@ -243,7 +243,26 @@ TEST(EffectManager, IsRunningOnHalfOpenWindow)
     }
 }
 
-TEST(EffectManager, WithoutPlayerSpectrumIsKeptAndFrameDraws)
+// Each capture fills the spectrum with its own count and is logged, so the log shows when the
+// frame captures and the buffer shows where the capture went.
+class CountingSpectrum final : public SpectrumSource {
+public:
+    std::vector<std::string>* log;
+    int captures = 0;
+
+    explicit CountingSpectrum(std::vector<std::string>* log) : log(log) { }
+
+    void captureSpectrum(float* out) override
+    {
+        ++captures;
+        log->push_back("capture");
+        std::fill(out, out + kFftBins, static_cast<float>(captures));
+    }
+};
+
+// One capture per frame into the shared spectrum, before any effect animates; without a source
+// the spectrum is kept and the frame still draws.
+TEST(EffectManager, SpectrumIsCapturedOncePerFrameBeforeTheEffects)
 {
     std::vector<std::string> log;
     RecordingEffect e(&log, "E", 0x44, 0.0f, 10.0f);
@@ -252,10 +271,19 @@ TEST(EffectManager, WithoutPlayerSpectrumIsKeptAndFrameDraws)
     manager.takeStartOffset();
     manager.addEffect(&e);
     for (int i = 0; i < kFftBins; ++i) fftBuffer[i] = static_cast<float>(i) * 0.25f;
-    ASSERT_EQ(manager.musicPlayer, nullptr);
+    ASSERT_EQ(manager.spectrumSource, nullptr);
     manager.run(1.0f);
     for (int i = 0; i < kFftBins; ++i) ASSERT_EQ(fftBuffer[i], static_cast<float>(i) * 0.25f) << i;
     EXPECT_TRUE(allPixels(manager.screen, 0x44));
+
+    CountingSpectrum source(&log);
+    manager.spectrumSource = &source;
+    log.clear();
+    manager.run(2.0f);
+    manager.run(3.0f);
+    const std::vector<std::string> expected = { "capture", "E update", "E render", "capture", "E update", "E render" };
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(std::all_of(fftBuffer, fftBuffer + kFftBins, [](float v) { return v == 2.0f; }));
 }
 
 TEST(EffectManager, UnscheduledListOperationsGuardTheirIndex)

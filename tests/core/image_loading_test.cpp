@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,17 @@ uint32_t patternPixel(int x, int y)
 {
     return static_cast<uint32_t>(255 - 10 * y) << 24 | static_cast<uint32_t>(12 * x) << 16
         | static_cast<uint32_t>(25 * y) << 8 | static_cast<uint32_t>(x + 100);
+}
+
+// Text for a death test's pattern, with the pattern's special characters escaped.
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (std::strchr(".[]{}()*+?^$|\\", c) != nullptr) out += '\\';
+        out += c;
+    }
+    return out;
 }
 
 class ImageLoading : public testing::Test {
@@ -149,4 +161,36 @@ TEST_F(ImageLoading, UnloadableFileEndsTheProcessWithStatusOne)
         TextureList list;
         list.add(missing.c_str());
     }, testing::ExitedWithCode(1), "Error: Texture file not found!");
+}
+
+// The line before the message names the file and where it was looked for: the working folder
+// for a relative name, the file's own folder for an absolute one.
+TEST_F(ImageLoading, UnloadableFileIsNamedWithTheFolderLookedIn)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Not the suite's folder: its name holds the process id, and the child process differs.
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "morvane_image_names";
+    const struct {
+        std::string name;
+        std::string folder;
+    } cases[] = {
+        { "data/missing.png", folder.string() },
+        { (folder / "sub" / "gone.png").string(), (folder / "sub").string() },
+    };
+    for (const auto& c : cases) {
+        const std::string expected = "morvane: the image \"" + escaped(c.name)
+            + "\" is missing or unreadable; looked for in the folder \"" + escaped(c.folder)
+            + "\"\nError: Texture file not found!";
+        EXPECT_EXIT({
+            std::filesystem::create_directories(folder);
+            std::filesystem::current_path(folder);
+            PixelArray p;
+            p.load(c.name.c_str());
+        }, testing::ExitedWithCode(1), expected) << c.name;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(folder, ignored);
 }

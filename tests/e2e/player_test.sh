@@ -65,13 +65,25 @@ missing_image)
   # No display: the window's failure is reported and start-up goes on to the images.
   # An image that no effect draws still has to load.
   rm data/mess/test.png
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$player" 2>stderr.txt; status=$?
+  [ $status = 1 ] || fail "exit status $status"
+  grep -q '^morvane: no display could be opened for the 512 x 384 window' stderr.txt || fail "display not named"
+  grep -qxF "morvane: the image \"data/mess/test.png\" is missing or unreadable; looked for in the folder \"$(pwd -P)\"" \
+    stderr.txt || fail "image and folder not named"
+  grep -qx 'Error: Texture file not found!' stderr.txt || fail "no image message"
+  ;;
+missing_music)
+  rm vesk_test2.mp3
   env -u DISPLAY -u WAYLAND_DISPLAY "$player" 2>stderr.txt; status=$?
   [ $status = 1 ] || fail "exit status $status"
-  grep -qx 'Error: Texture file not found!' stderr.txt || fail "no image message"
+  grep -qxF "morvane: the music \"vesk_test2.mp3\" is missing or unreadable; looked for in the folder \"$(pwd -P)\"" \
+    stderr.txt || fail "music and folder not named"
+  grep -qx 'Music file not loaded: vesk_test2.mp3' stderr.txt || fail "no music message"
   ;;
 no_audio_device)
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=none-such "$player" 2>stderr.txt; status=$?
   [ $status = 1 ] || fail "exit status $status"
+  grep -q '^morvane: no sound device could be opened' stderr.txt || fail "sound device not named"
   grep -qE '^Bass error!: Error\(-?[0-9]+\): Can.t initialize device$' stderr.txt || fail "no audio message"
   [ -f synch.txt ] && [ ! -s synch.txt ] || fail "synch.txt was not emptied before the music started"
   ;;

@@ -41,22 +41,21 @@ TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess) {
         testing::ExitedWithCode(1), "noise\\.bin(.|\n)*Bass error!: Error\\(6\\): Can't play the file");
 }
 
-// A missing music file: one line naming it; the device is up and the clock reads the
-// library's failure value.
-TEST_F(MusicLoad, MissingFileIsNamedAndLeavesNoChannel) {
-    const std::string path = fixture::tempPath("vesk_test2.mp3");
-    testing::internal::CaptureStderr();
-    player.loadStream(path.c_str());
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(path), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_EQ(player.stream, 0u);
-    EXPECT_EQ(player.length, 0u);
-    EXPECT_FALSE(BASS_Init(1, 44100, 0, nullptr, nullptr));
-    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
-    player.play();
-    player.enableMusicClock(2.0f);
-    EXPECT_EQ(player.getTime(10.0f), -1.0f);
+// A missing music file is named with the folder it was looked for in, and the process ends
+// with status 1: without its music the production has no clock.
+TEST(MusicLoadDeathTest, MissingFileIsNamedAndEndsTheProcess) {
+    // A fixed folder, which need not exist: a re-run child would make another temporary one.
+    const std::string folder = testing::TempDir() + "morvane_music_names";
+    const std::string path = folder + "/vesk_test2.mp3";
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            MusicPlayer player;
+            player.loadStream(path.c_str());
+        },
+        testing::ExitedWithCode(1),
+        "morvane: the music \"" + folder + "/vesk_test2\\.mp3\" is missing or unreadable; looked for in the folder \"" +
+            folder + "\"\nMusic file not loaded: " + folder + "/vesk_test2\\.mp3\n$");
 }
 
 TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel) {

@@ -11,7 +11,7 @@ using namespace window_test;
 namespace {
 
 // Runs in a child process with no display at all. Exits 0 when the production can run on: the
-// failure was reported exactly once and every present was harmless.
+// failure was reported exactly once, naming what is missing, and every present was harmless.
 [[noreturn]] void runWithoutDisplay(bool fullscreen)
 {
     unsetenv("DISPLAY");
@@ -26,7 +26,9 @@ namespace {
     int quit = window.present(pixels.data(), W, H);
     std::string errors = testing::internal::GetCapturedStderr();
 
-    bool ok = errors == "Error: Failed to Init DirectDraw\n" && results == 3 && quit == 0 && window.hwnd == nullptr
+    const std::string expected = "morvane: no display could be opened for the " + std::to_string(W) + " x "
+        + std::to_string(H) + " window; playing on without a picture\nError: Failed to Init DirectDraw\n";
+    bool ok = errors == expected && results == 3 && quit == 0 && window.hwnd == nullptr
         && window.presenter.offscreen == nullptr && window.presenter.directDraw == nullptr;
     if (!ok) std::fprintf(stderr, "stderr was [%s], presents %d, quit %d\n", errors.c_str(), results, quit);
     std::exit(ok ? 0 : 1);

@@ -489,7 +489,9 @@ TEST_F(ThreeDsReader, TextureNamesMayNotLeaveTheSceneFolder)
 {
     for (const char* name : {"../wall.png", "/tmp/wall.png", "maps/../../wall.png"}) {
         const Chunk root = mainWith({editorWith({tools::materialBlock({"M", 3, name})})});
-        EXPECT_EXIT(load(root), testing::ExitedWithCode(1), "Texture file not found!") << name;
+        EXPECT_EXIT(load(root), testing::ExitedWithCode(1),
+            "the texture map \"[^\"]*wall\\.png\" lies outside the scene's folder \"[^\"]*\"\nError: Texture file not found!")
+            << name;
     }
 }
 
