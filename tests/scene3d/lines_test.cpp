@@ -189,6 +189,12 @@ TEST(LineClipping, CohenSutherland)
     EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(383, 383));
     EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(0, 0));
 
+    // Ends four billion apart: the differences exceed 32 bits too.
+    x0 = -2000000000, y0 = -100, x1 = 2000000000, y1 = 100;
+    EXPECT_EQ(clipLine(&x0, &y0, &x1, &y1), 1);
+    EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(511, 1));
+    EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(0, 0));
+
     float fx0 = -10.0f, fy0 = 0.0f, fx1 = 10.0f, fy1 = 20.0f;
     EXPECT_EQ(clipLineFloat(&fx0, &fy0, &fx1, &fy1), 1);
     EXPECT_EQ(fx0, 0.0f);
