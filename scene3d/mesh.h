@@ -117,6 +117,8 @@ public:
     // The six clip stages and the clip output, sized from the current counts; the
     // triangle polygons come into use with 3 vertices.
     void prepareClipBuffers();
+    // Faces that have clip stages: the face count when the buffers were made.
+    int getClipStageSize() const { return clipStageSize; }
 
 private:
     int vertexCapacity = 0;
