@@ -81,6 +81,31 @@ TEST(KeyframerLists, GrowKeepEarlierEntriesAndRejectOutOfRangeIndices)
     EXPECT_EQ(first->getRotationKey(1), nullptr);
 }
 
+// A hostile file may hold hundreds of thousands of keys: the lists move a logarithmic
+// number of times as they grow, and keep every entry in order.
+TEST(KeyframerLists, LongListsGrowGeometrically)
+{
+    constexpr int kKeys = 20000;
+    Keyframer kf;
+    KeyframeTrack* track = kf.addTrack();
+    int moves = 0;
+    PositionKey** seen = track->positionKeys;
+    for (int i = 0; i < kKeys; ++i) {
+        track->addPositionKey()->frame = i;
+        track->addRollKey()->frame = -i;
+        if (track->positionKeys != seen) ++moves;
+        seen = track->positionKeys;
+    }
+    EXPECT_LE(moves, 32);
+    ASSERT_EQ(track->getPositionKeyCount(), kKeys);
+    ASSERT_EQ(track->getRollKeyCount(), kKeys);
+    for (int i = 0; i < kKeys; ++i) {
+        ASSERT_EQ(track->getPositionKey(i)->frame, i);
+        ASSERT_EQ(track->getRollKey(i)->frame, -i);
+    }
+    EXPECT_EQ(track->getPositionKey(kKeys), nullptr);
+}
+
 TEST(TcbTangents, EvenKeysWithDefaultParameters)
 {
     Keyframer kf;
