@@ -43,7 +43,7 @@ public:
     Matrix matrix;
     uint8_t modeFlag = 0;
     float lastRenderTime = 0.0f;
-    // The reader's object-name string, not copied.
+    // The object block's name, owned by the scene that holds the mesh.
     char* name = nullptr;
     Vertex* vertices = nullptr;
     Vertex* transformed = nullptr;

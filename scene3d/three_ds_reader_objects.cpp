@@ -35,8 +35,8 @@ int recordCount(int16_t n)
 
 void Loader3ds::readObjectBlock()
 {
-    // The previous name stays: meshes, lights and cameras of earlier blocks point to it.
-    objectName = readString();
+    // The scene keeps every block's name: meshes, lights and cameras of the block point to it.
+    objectName = scene->keepName(readString());
 }
 
 void Loader3ds::beginMesh()
