@@ -1,17 +1,31 @@
 #include "scene3d/keyframer.h"
 
+#include <cstddef>
+
 namespace {
 
-// Lists grow by one slot per addition; they are filled once, while a file is read.
+// Lists double when full, so a file's many keys are copied a few times, not once per key.
 template <typename T>
-T* appendNew(T**& list, int& count)
+T* appendNew(T**& list, int& count, int& capacity)
 {
-    T** grown = new T*[count + 1];
-    for (int i = 0; i < count; ++i) grown[i] = list[i];
-    delete[] list;
-    list = grown;
+    if (count == capacity) {
+        capacity = capacity == 0 ? 4 : capacity * 2;
+        T** grown = new T*[static_cast<size_t>(capacity)];
+        for (int i = 0; i < count; ++i) grown[i] = list[i];
+        delete[] list;
+        list = grown;
+    }
     list[count] = new T();
     return list[count++];
+}
+
+template <typename T>
+void freeAll(T**& list, int& count)
+{
+    for (int i = 0; i < count; ++i) delete list[i];
+    delete[] list;
+    list = nullptr;
+    count = 0;
 }
 
 template <typename T>
@@ -23,12 +37,28 @@ T* itemAt(T* const* list, int count, int i)
 
 } // namespace
 
-KeyframeTrack* Keyframer::addTrack() { return appendNew(tracks, trackCount); }
+Keyframer::~Keyframer() { freeAll(tracks, trackCount); }
+
+KeyframeTrack* Keyframer::addTrack() { return appendNew(tracks, trackCount, trackCapacity); }
 KeyframeTrack* Keyframer::getTrack(int i) const { return itemAt(tracks, trackCount, i); }
 
-PositionKey* KeyframeTrack::addPositionKey() { return appendNew(positionKeys, positionKeyCount); }
-RotationKey* KeyframeTrack::addRotationKey() { return appendNew(rotationKeys, rotationKeyCount); }
-RollKey* KeyframeTrack::addRollKey() { return appendNew(rollKeys, rollKeyCount); }
+KeyframeTrack::~KeyframeTrack()
+{
+    freeAll(positionKeys, positionKeyCount);
+    freeAll(rotationKeys, rotationKeyCount);
+    freeAll(rollKeys, rollKeyCount);
+    delete[] name;
+}
+
+void KeyframeTrack::setName(char* n)
+{
+    if (n != name) delete[] name;
+    name = n;
+}
+
+PositionKey* KeyframeTrack::addPositionKey() { return appendNew(positionKeys, positionKeyCount, positionKeyCapacity); }
+RotationKey* KeyframeTrack::addRotationKey() { return appendNew(rotationKeys, rotationKeyCount, rotationKeyCapacity); }
+RollKey* KeyframeTrack::addRollKey() { return appendNew(rollKeys, rollKeyCount, rollKeyCapacity); }
 
 PositionKey* KeyframeTrack::getPositionKey(int i) const { return itemAt(positionKeys, positionKeyCount, i); }
 RotationKey* KeyframeTrack::getRotationKey(int i) const { return itemAt(rotationKeys, rotationKeyCount, i); }

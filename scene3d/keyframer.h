@@ -39,7 +39,7 @@ public:
     float angle = 0.0f;
 };
 
-// The keys are owned by the track and live until the process ends.
+// The track owns its keys and its name.
 // type: 1 camera eye, 2 camera target, 3 roll track, 4 omni light, 5 mesh.
 class KeyframeTrack {
 public:
@@ -51,6 +51,10 @@ public:
     int rotationKeyCount = 0;
     RollKey** rollKeys = nullptr;
     int rollKeyCount = 0;
+    // Slots allocated in each list; the lists double as they fill.
+    int positionKeyCapacity = 0;
+    int rotationKeyCapacity = 0;
+    int rollKeyCapacity = 0;
     int type = 0;
     int segment = 0;
     int cursor = 0;
@@ -60,6 +64,11 @@ public:
     // the end tangents. Nothing in a 3DS file sets it, so tracks play once.
     int loopFlags = 0;
     int rollCursor = 0;
+
+    KeyframeTrack() = default;
+    ~KeyframeTrack();
+    KeyframeTrack(const KeyframeTrack&) = delete;
+    KeyframeTrack& operator=(const KeyframeTrack&) = delete;
 
     PositionKey* addPositionKey();
     RotationKey* addRotationKey();
@@ -71,7 +80,8 @@ public:
     int getRotationKeyCount() const { return rotationKeyCount; }
     int getRollKeyCount() const { return rollKeyCount; }
 
-    void setName(char* n) { name = n; }
+    // Takes the string over, freeing an earlier name.
+    void setName(char* n);
     char* getName() const { return name; }
     void setType(int t) { type = t; }
     int getType() const { return type; }
@@ -92,7 +102,7 @@ public:
     float sampleRollLinear(float frame);
 };
 
-// The tracks are owned by the keyframer and live until the process ends.
+// The keyframer owns its tracks.
 class Keyframer {
 public:
     uint32_t startFrame = 0;
@@ -100,6 +110,12 @@ public:
     int present = 0;
     KeyframeTrack** tracks = nullptr;
     int trackCount = 0;
+    int trackCapacity = 0;
+
+    Keyframer() = default;
+    ~Keyframer();
+    Keyframer(const Keyframer&) = delete;
+    Keyframer& operator=(const Keyframer&) = delete;
 
     KeyframeTrack* addTrack();
     KeyframeTrack* getTrack(int i) const;
@@ -113,3 +129,9 @@ float ease(float t, float easeFrom, float easeTo);
 Vector3* catmullRom(Vector3* out, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t);
 
 float segmentFraction(int frame, int start, int end);
+
+// later - earlier as a float, taken in 64 bits: a file's frames may lie 2^31 or more apart.
+inline float frameGap(int earlier, int later)
+{
+    return static_cast<float>(static_cast<int64_t>(later) - earlier);
+}

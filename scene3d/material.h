@@ -11,9 +11,18 @@ public:
     char* name = nullptr;
     PointerList<PixelArray> textures;
 
+    Material() = default;
+    ~Material() { delete[] name; }
+    Material(const Material&) = delete;
+    Material& operator=(const Material&) = delete;
+
     void setRenderType(int t) { renderType = t; }
-    // Takes the string over.
-    void setName(char* n) { name = n; }
+    // Takes the string over, freeing an earlier name.
+    void setName(char* n)
+    {
+        if (n != name) delete[] name;
+        name = n;
+    }
     char* getName() const { return name; }
     // Loads at once; an image that cannot be loaded ends the process.
     void addTexture(const char* path);

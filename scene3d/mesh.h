@@ -58,7 +58,7 @@ public:
     Matrix matrix;
     uint8_t modeFlag = 0;
     float lastRenderTime = 0.0f;
-    // The reader's object-name string, not copied.
+    // The object block's name, owned by the scene that holds the mesh.
     char* name = nullptr;
     Vertex* vertices = nullptr;
     Vertex* transformed = nullptr;
@@ -82,8 +82,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Sizing replaces the arrays and keeps the counts (cut to the new size). The add
-    // operations write at the count; an add beyond the allocated size is ignored.
+    // Sizing replaces the arrays with empty lists of that capacity, so a list read again
+    // replaces the earlier one. An add beyond the allocated size is ignored.
     void allocVertices(int n);
     void allocFaces(int n);
     void allocUVs(int n);
@@ -132,6 +132,8 @@ public:
     // The six clip stages and the clip output, sized from the current counts; the
     // triangle polygons come into use with 3 vertices.
     void prepareClipBuffers();
+    // Faces that have clip stages: the face count when the buffers were made.
+    int getClipStageSize() const { return clipStageSize; }
 
 private:
     int vertexCapacity = 0;

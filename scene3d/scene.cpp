@@ -23,6 +23,12 @@ SceneLight* Scene::addLight()
     return lights.add(new SceneLight());
 }
 
+char* Scene::keepName(char* name)
+{
+    objectNames.emplace_back(name);
+    return name;
+}
+
 namespace {
 
 // A corner without a coordinate pair (a list shorter than the vertex list) maps to (0, 0).

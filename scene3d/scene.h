@@ -13,6 +13,8 @@
 #include "scene3d/scene_light.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class Scene {
 public:
@@ -35,6 +37,8 @@ public:
     Matrix* translationMatrix = nullptr;
     Matrix* viewMatrix = nullptr;
     int renderMode = 0;
+    // Object-block names: the block's meshes, lights and cameras point to the one string.
+    std::vector<std::unique_ptr<char[]>> objectNames;
 
     Scene();
     ~Scene();
@@ -46,6 +50,8 @@ public:
     SceneCamera* addCamera() { return cameras.add(new SceneCamera()); }
     Keyframer* addKeyframer() { return keyframers.add(new Keyframer()); }
     SceneLight* addLight();
+    // Takes an object-block name over and returns it, for the block's objects to share.
+    char* keepName(char* name);
 
     Mesh* getMesh(int i) const { return meshes.get(i); }
     Material* getMaterial(int i) const { return materials.get(i); }

@@ -9,6 +9,7 @@ public:
     float bank = 0.0f;
     float lens = 0.0f;
     int hierarchy = -1;
+    // The object block's name, owned by the scene.
     char* name = nullptr;
 
     void setName(char* n) { name = n; }

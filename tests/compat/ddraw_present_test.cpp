@@ -26,7 +26,6 @@ protected:
         window = makeWindow(WS_OVERLAPPEDWINDOW, W, H);
         ASSERT_NE(window, nullptr);
         ShowWindow(window, SW_SHOW);
-        IDirectDraw* directDraw = nullptr;
         ASSERT_EQ(DirectDrawCreate(nullptr, &directDraw, nullptr), DD_OK);
         ASSERT_EQ(directDraw->QueryInterface(IID_IDirectDraw7, reinterpret_cast<void**>(&directDraw7)), DD_OK);
         ASSERT_EQ(directDraw7->SetCooperativeLevel(window, DDSCL_NORMAL), DD_OK);
@@ -49,6 +48,14 @@ protected:
         ASSERT_EQ(directDraw7->CreateClipper(0, &clipper, nullptr), DD_OK);
         clipper->SetHWnd(0, window);
         primary->SetClipper(clipper);
+        clipper->Release(); // the primary surface holds it
+    }
+    void TearDown() override
+    {
+        if (offscreen != nullptr) offscreen->Release();
+        if (primary != nullptr) primary->Release();
+        if (directDraw7 != nullptr) directDraw7->Release();
+        if (directDraw != nullptr) directDraw->Release();
     }
 
     // Random colours and random alpha: alpha must not change what is shown.
@@ -82,6 +89,7 @@ protected:
 
     HWND window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    IDirectDraw* directDraw = nullptr;
     IDirectDraw7* directDraw7 = nullptr;
     IDirectDrawSurface7* primary = nullptr;
     IDirectDrawSurface7* offscreen = nullptr;

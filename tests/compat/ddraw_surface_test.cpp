@@ -44,6 +44,12 @@ protected:
         ASSERT_EQ(DirectDrawCreate(nullptr, &directDraw, nullptr), DD_OK);
         ASSERT_EQ(directDraw->QueryInterface(IID_IDirectDraw7, reinterpret_cast<void**>(&directDraw7)), DD_OK);
     }
+    // Tests release the surfaces they make; a test that releases the interfaces clears them.
+    void TearDown() override
+    {
+        if (directDraw7 != nullptr) directDraw7->Release();
+        if (directDraw != nullptr) directDraw->Release();
+    }
 
     IDirectDrawSurface7* offscreen(DWORD width = 64, DWORD height = 48)
     {
@@ -109,6 +115,7 @@ TEST_F(DirectDraw, DisplayModeNeedsExclusiveLevelAndMakesAScaledFullscreenWindow
     ASSERT_EQ(directDraw7->CreateSurface(&description, &primary, nullptr), DD_OK);
     EXPECT_EQ(primary->width, 512);
     EXPECT_EQ(primary->height, 384);
+    primary->Release();
 }
 
 TEST_F(DirectDraw, SurfaceDescriptionsAreChecked)
@@ -189,6 +196,9 @@ TEST_F(DirectDraw, OnlyOffscreenToPrimaryBlitsAreOffered)
     ASSERT_EQ(source->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr), DD_OK);
     EXPECT_EQ(primary->Blt(nullptr, source, nullptr, DDBLT_WAIT, nullptr), DDERR_SURFACEBUSY);
     source->Unlock(nullptr);
+    other->Release();
+    source->Release();
+    primary->Release();
 }
 
 TEST_F(DirectDraw, SurfacesKeepTheObjectAliveAfterItsInterfacesAreReleased)
@@ -211,4 +221,6 @@ TEST_F(DirectDraw, SurfacesKeepTheObjectAliveAfterItsInterfacesAreReleased)
     EXPECT_EQ(primary->Blt(&destination, source, nullptr, DDBLT_WAIT, nullptr), DD_OK);
     EXPECT_EQ(source->Release(), 0u);
     EXPECT_EQ(primary->Release(), 0u);
+    directDraw7 = nullptr;
+    directDraw = nullptr;
 }
