@@ -42,6 +42,7 @@ void Mesh::freeClipBuffers()
         delete[] stage;
         stage = nullptr;
     }
+    clipStageSize = 0;
     delete[] clipCorners;
     clipCorners = nullptr;
     delete[] clipOutput;
@@ -199,4 +200,5 @@ void Mesh::prepareClipBuffers()
     }
     clipOutputCapacity = std::max(clipPolygonSize * vertexCount, maxFanVertices * faceCount);
     clipOutput = new ClipVertex[clipOutputCapacity];
+    clipStageSize = faceCount;
 }

@@ -139,6 +139,7 @@ private:
     int vertexCapacity = 0;
     int faceCapacity = 0;
     int uvCapacity = 0;
+    int clipStageSize = 0;
     // The corner buffers of every clip-stage polygon.
     ClipVertex* clipCorners = nullptr;
 
