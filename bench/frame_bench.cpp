@@ -24,7 +24,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int framesPerSecond = 60;
+constexpr int kFramesPerSecond = 60;
 
 double secondsSince(Clock::time_point start)
 {
@@ -33,7 +33,7 @@ double secondsSince(Clock::time_point start)
 
 double memcpyMicroseconds()
 {
-    std::vector<uint32_t> from(frameWidth * frameHeight, 0x12345678), to(frameWidth * frameHeight);
+    std::vector<uint32_t> from(kFrameWidth * kFrameHeight, 0x12345678), to(kFrameWidth * kFrameHeight);
     constexpr int rounds = 2000;
     auto start = Clock::now();
     for (int i = 0; i < rounds; ++i)
@@ -59,7 +59,7 @@ struct Options
 {
     const char* dir = MORVANE_STANDIN_DIR;
     float from = 0.0f;
-    float to = productionEnd;
+    float to = kProductionEnd;
     const char* hashes = nullptr;
 };
 
@@ -118,12 +118,12 @@ int main(int argc, char** argv)
     manager->takeStartOffset();
 
     // Every frame of the schedule at 60 frames per second of music; the range is timed.
-    const int total = static_cast<int>(productionEnd * framesPerSecond);
-    std::vector<double> frames, perSecond(static_cast<size_t>(productionEnd) + 1, 0.0);
+    const int total = static_cast<int>(kProductionEnd * kFramesPerSecond);
+    std::vector<double> frames, perSecond(static_cast<size_t>(kProductionEnd) + 1, 0.0);
     std::vector<int> perSecondCount(perSecond.size(), 0);
     for (int frame = 0; frame < total; ++frame)
     {
-        const float t = static_cast<float>(frame) / framesPerSecond;
+        const float t = static_cast<float>(frame) / kFramesPerSecond;
         auto begin = Clock::now();
         const PixelArray* screen = manager->run(t);
         const double cost = secondsSince(begin) * 1e6;
@@ -132,8 +132,8 @@ int main(int argc, char** argv)
         if (t < options.from || t >= options.to)
             continue;
         frames.push_back(cost);
-        perSecond[frame / framesPerSecond] += cost;
-        ++perSecondCount[frame / framesPerSecond];
+        perSecond[frame / kFramesPerSecond] += cost;
+        ++perSecondCount[frame / kFramesPerSecond];
     }
     if (hashes)
         std::fclose(hashes);

@@ -2,6 +2,7 @@
 // The base of every visual effect: its activity window, the frame's time, the buffer it draws
 // into, its blend mode, its layer settings and images, and the parameter mix-ins.
 #include "core/effect_functions.h"
+#include "core/frame_size.h"
 #include "core/linear_interpolator.h"
 #include "core/pixel_array.h"
 
@@ -35,10 +36,6 @@ enum EffectLayerMode : int {
     kLayerSnapshot = 0,
     kLayerRestore = 1,
 };
-
-constexpr int kLayerWidth = 512;
-constexpr int kLayerHeight = 384;
-constexpr int kLayerPixelCount = kLayerWidth * kLayerHeight;
 
 class Effect : public PixelArray, public EffectFunctions {
 public:

@@ -27,7 +27,7 @@ void EffectManager::addEffect(Effect* effect)
 
 PixelArray* EffectManager::addBuffer()
 {
-    ownedBuffers.push_back(std::make_unique<PixelArray>(kLayerWidth, kLayerHeight));
+    ownedBuffers.push_back(std::make_unique<PixelArray>(kFrameWidth, kFrameHeight));
     layerBuffers.push_back(ownedBuffers.back().get());
     return layerBuffers.back();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Per-pixel functions. Pixels are 0xAARRGGBB words; "per byte" means all four bytes, alpha
 // included, with no carry or borrow between them.
+#include "core/frame_size.h"
+
 #include <cstdint>
 
 // Bits 16-23.
@@ -76,8 +78,8 @@ inline void subSaturate(uint32_t* pixels, int index, uint32_t colour)
 constexpr bool inBounds(int x, int y, int w, int h) { return x >= 0 && x < w && y >= 0 && y < h; }
 // x0 <= x < x1 and y0 <= y < y1.
 constexpr bool inRect(int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; }
-// A valid index into a 512 x 384 buffer: 0 <= index <= 196607.
-constexpr bool inScreen(int index) { return index >= 0 && index <= 196607; }
+// A valid index into a whole frame: 0 <= index < kFramePixels.
+constexpr bool inScreen(int index) { return index >= 0 && index < kFramePixels; }
 // 0 <= i < n.
 constexpr bool inRange(int i, int n) { return i >= 0 && i < n; }
 

@@ -4,14 +4,13 @@
 #include "core/pixel_array.h"
 #include "core/pixel_loops.h"
 #include "core/pixel_ops.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 
 namespace {
 
 // The fixed frame that the unclipped blits of the original screen-sized callers assume.
-constexpr int kFrameWidth = 512;
-constexpr int kFrameHeight = 384;
 
 // Per channel: trunc(c * v / 255.0) for the colour's channels c.
 uint32_t tint(uint32_t colour, uint32_t v)

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kAngleScale = 40.7436637878418f; // 128 / pi
+constexpr float kAngleScale = 40.7436637878418f; // 128 / kPi
 constexpr int kTextureSide = 256;
 
 // The angle is taken to single precision before the scale, so straight down is exactly 64.

@@ -1,9 +1,9 @@
 #include "effects/fx_brownian.h"
+#include "core/frame_size.h"
 
 namespace {
 
 constexpr int kWalkPoints = 4096;
-constexpr int kFramePixels = 512 * 384;
 
 } // namespace
 

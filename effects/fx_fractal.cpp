@@ -1,4 +1,5 @@
 #include "effects/fx_fractal.h"
+#include "core/frame_size.h"
 
 double fractalHalfWidth = -1.0;
 double fractalHalfHeight = -1.0;
@@ -9,9 +10,7 @@ namespace {
 constexpr double kCentreRe = -0.735245001047738;
 constexpr double kCentreIm = -0.1969452235178;
 constexpr double kZoomStep = 0.85;
-constexpr int kStride = 512;
-constexpr int kRows = 384;
-constexpr int kMarker = 255 + 192 * kStride;
+constexpr int kMarker = 255 + 192 * kFrameWidth;
 constexpr int32_t kWhite = 0xFFFFFF;
 
 constexpr int32_t rgb(int r, int g, int b) { return r << 16 | g << 8 | b; }
@@ -44,7 +43,7 @@ int FX_Fractal::mandelbrot(double re, double im)
 
 void FX_Fractal::render()
 {
-    if (width != kStride || height != kRows || pixels == nullptr) return;
+    if (width != kFrameWidth || height != kFrameHeight || pixels == nullptr) return;
     fractalHalfWidth *= kZoomStep;
     fractalHalfHeight *= kZoomStep;
     const double xMin = kCentreRe - fractalHalfWidth;
@@ -57,7 +56,7 @@ void FX_Fractal::render()
     for (int i = 0; i < width; ++i) {
         const double re = xMin + i * dx;
         uint32_t* d = pixels + i;
-        for (int j = 0; j < height; ++j, d += kStride) {
+        for (int j = 0; j < height; ++j, d += kFrameWidth) {
             // Points that never iterate keep the previous frame's colour.
             const int n = mandelbrot(re, yMin + j * dy);
             if (n != 0) *d = static_cast<uint32_t>(fractalPalette[n]);

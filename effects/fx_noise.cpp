@@ -5,6 +5,7 @@
 #include "core/pixel_ops.h"
 #include "core/trig.h"
 #include "effects/frame_target.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 512;
-constexpr int kScreenHeight = 384;
 
 // v << 16 | v << 8 | v, alpha 0.
 constexpr uint32_t grey(uint32_t v) { return v << 16 | v << 8 | v; }
@@ -75,7 +74,7 @@ void FX_Noise::render()
     if (flags & kNoiseJitterY) jitterY(p);
     if (flags & kNoiseJitterXY) jitterXY(p);
     // The last three passes are written for the screen's shape and nothing else.
-    if (width != kScreenWidth || height != kScreenHeight) return;
+    if (width != kFrameWidth || height != kFrameHeight) return;
     if (flags & kNoiseBandWobble) bandWobble(p, t);
     if (flags & kNoiseColumnJitter) columnJitter(p);
     if (flags & kNoiseRowJitter) rowJitter(p);
@@ -86,14 +85,14 @@ void FX_Noise::greyLines(uint32_t* p, float t, Op op)
 {
     if (flags & kNoiseGreyColumns) {
         for (int k = 0; k < kNoiseLineCount; ++k) {
-            const int col = lineOffset(seeds[k], k, t) % kScreenWidth;
+            const int col = lineOffset(seeds[k], k, t) % kFrameWidth;
             greyLine(p, count, col, width, height, brightnessBound(seeds[k]), op);
         }
     }
     if (flags & kNoiseGreyRows) {
         for (int k = 0; k < kNoiseLineCount; ++k) {
             // Rows count up from the bottom, so the lines move upward.
-            const int row = kScreenHeight - 1 - lineOffset(seeds[k], k, t) % kScreenHeight;
+            const int row = kFrameHeight - 1 - lineOffset(seeds[k], k, t) % kFrameHeight;
             greyLine(p, count, static_cast<int64_t>(row) * width, 1, width, brightnessBound(seeds[k]), op);
         }
     }
@@ -175,9 +174,9 @@ void FX_Noise::bandWobble(uint32_t* p, float t)
     uint32_t* row = p;
     for (int b = 0; b < kNoiseBandCount; ++b) {
         // 0..64 for a sine in -1..1; clamped so no other time can reach outside the row.
-        const int shift = std::clamp(truncateToInt((s * 32 + 33) * (seeds[b].x / 512.0f)), 0, kScreenWidth);
-        const size_t moved = static_cast<size_t>(kScreenWidth - shift) * sizeof(uint32_t);
-        for (int y = 0; y < 8; ++y, row += kScreenWidth)
+        const int shift = std::clamp(truncateToInt((s * 32 + 33) * (seeds[b].x / 512.0f)), 0, kFrameWidth);
+        const size_t moved = static_cast<size_t>(kFrameWidth - shift) * sizeof(uint32_t);
+        for (int y = 0; y < 8; ++y, row += kFrameWidth)
             if (shift > 0) std::memmove(row, row + shift, moved);
     }
 }
@@ -189,13 +188,13 @@ void FX_Noise::columnJitter(uint32_t* p)
     const int64_t span = static_cast<int64_t>(range) + 1;
     const int64_t lean = (static_cast<int64_t>(range) + 2) / 2;
     // Every column's source first, in column order, then the picture row by row.
-    int16_t sources[kScreenWidth];
-    for (int x = 0; x < kScreenWidth; ++x)
-        sources[x] = static_cast<int16_t>(wrapOrClamp(x + std::rand() % span - lean, kScreenWidth));
+    int16_t sources[kFrameWidth];
+    for (int x = 0; x < kFrameWidth; ++x)
+        sources[x] = static_cast<int16_t>(wrapOrClamp(x + std::rand() % span - lean, kFrameWidth));
     const uint32_t* src = savedPixels;
     uint32_t* dst = p;
-    for (int y = 0; y < kScreenHeight; ++y, src += kScreenWidth)
-        for (int x = 0; x < kScreenWidth; ++x) *dst++ = src[sources[x]];
+    for (int y = 0; y < kFrameHeight; ++y, src += kFrameWidth)
+        for (int x = 0; x < kFrameWidth; ++x) *dst++ = src[sources[x]];
 }
 
 void FX_Noise::rowJitter(uint32_t* p)
@@ -205,8 +204,8 @@ void FX_Noise::rowJitter(uint32_t* p)
     const int64_t span = static_cast<int64_t>(range) + 1;
     const int64_t lean = (static_cast<int64_t>(range) + 2) / 2;
     uint32_t* dst = p;
-    for (int y = 0; y < kScreenHeight; ++y, dst += kScreenWidth) {
-        const int sy = wrapOrClamp(y + std::rand() % span - lean, kScreenHeight);
-        copyPixels(dst, savedPixels + sy * kScreenWidth, kScreenWidth);
+    for (int y = 0; y < kFrameHeight; ++y, dst += kFrameWidth) {
+        const int sy = wrapOrClamp(y + std::rand() % span - lean, kFrameHeight);
+        copyPixels(dst, savedPixels + sy * kFrameWidth, kFrameWidth);
     }
 }

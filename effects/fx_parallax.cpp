@@ -3,13 +3,12 @@
 #include "core/float_to_int.h"
 #include "core/pixel_fill_blend.h"
 #include "effects/frame_target.h"
+#include "core/frame_size.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int kScreenWidth = 512;
-constexpr int kScreenHeight = 384;
 
 // v mod m in 0..m-1; a negative time then scrolls the other way instead of reading before the copy.
 int wrap(int64_t v, int m)
@@ -37,7 +36,7 @@ int FX_Parallax::speedFactor() const
 
 void FX_Parallax::render()
 {
-    if (width != kScreenWidth || height != kScreenHeight || !targetHoldsFrame(*this)) return;
+    if (width != kFrameWidth || height != kFrameHeight || !targetHoldsFrame(*this)) return;
     uint32_t* p = target->pixels;
     copyPixels(savedPixels, p, count);
     // Both passes read the copy, so with both flags the column pass replaces the row pass.
@@ -48,20 +47,20 @@ void FX_Parallax::render()
 void FX_Parallax::scrollRows(uint32_t* p, int offset) const
 {
     uint32_t* dst = p;
-    for (int r = 0; r < kScreenHeight; ++r, dst += kScreenWidth) {
-        const int src = wrap(int64_t{ offset } + kScreenHeight - r, kScreenHeight);
-        copyPixels(dst, savedPixels + src * kScreenWidth, kScreenWidth);
+    for (int r = 0; r < kFrameHeight; ++r, dst += kFrameWidth) {
+        const int src = wrap(int64_t{ offset } + kFrameHeight - r, kFrameHeight);
+        copyPixels(dst, savedPixels + src * kFrameWidth, kFrameWidth);
     }
 }
 
 void FX_Parallax::scrollColumns(uint32_t* p, int offset) const
 {
     // Column i takes column (offset + 511 - i) mod 512: each row read backward from c, wrapping once.
-    const int c = wrap(int64_t{ offset } + kScreenWidth - 1, kScreenWidth);
+    const int c = wrap(int64_t{ offset } + kFrameWidth - 1, kFrameWidth);
     uint32_t* dst = p;
     const uint32_t* row = savedPixels;
-    for (int y = 0; y < kScreenHeight; ++y, row += kScreenWidth) {
+    for (int y = 0; y < kFrameHeight; ++y, row += kFrameWidth) {
         for (int i = c; i >= 0; --i) *dst++ = row[i];
-        for (int i = kScreenWidth - 1; i > c; --i) *dst++ = row[i];
+        for (int i = kFrameWidth - 1; i > c; --i) *dst++ = row[i];
     }
 }

@@ -3,13 +3,12 @@
 #include "core/float_to_int.h"
 #include "core/frame_buffers.h"
 #include "core/thick_line.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kColumns = 512;
-constexpr int kRows = 384;
 constexpr int kFirstBin = 76;
 constexpr uint32_t kBarColour = 0xFF0000;
 
@@ -26,12 +25,12 @@ void FX_VLines::render()
 {
     if (target == nullptr) return;
     // A target smaller than the frame loses rows rather than being written past.
-    const int rows = std::min(kRows, target->count / kColumns);
-    for (int x = 0; x < kColumns; ++x) {
+    const int rows = std::min(kFrameHeight, target->count / kFrameWidth);
+    for (int x = 0; x < kFrameWidth; ++x) {
         const int bin = kFirstBin + static_cast<int>(1.5 * x);
         // The height wraps at 128 instead of clamping; the product is single precision.
         const int v = truncateToInt(fftBuffer[bin] * 48000) % 128;
-        drawThickLine(target->pixels, x, 201 - v, x, 201, kBarColour, kColumns, rows, 1, 1);
-        drawThickLine(target->pixels, x, 200 + v, x, 200, kBarColour, kColumns, rows, 1, 1);
+        drawThickLine(target->pixels, x, 201 - v, x, 201, kBarColour, kFrameWidth, rows, 1, 1);
+        drawThickLine(target->pixels, x, 200 + v, x, 200, kBarColour, kFrameWidth, rows, 1, 1);
     }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The single-precision pi divided by 180, in double.
+// The single-precision kPi divided by 180, in double.
 constexpr double kDegreesToRadians = 0.017453293005625408;
 constexpr float kPi = 3.1415927f;
 

@@ -3,14 +3,13 @@
 #include "core/float_to_int.h"
 #include "core/thick_line.h"
 #include "core/trig.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kFrameWidth = 512;
-constexpr int kFrameHeight = 384;
 constexpr int kBrush = 3;
 
 float randomSign(float s) { return (std::rand() & 1) ? s : -s; }

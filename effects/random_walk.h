@@ -27,5 +27,5 @@ public:
 void randomSteps(Vector3* steps, int n);
 // points[i] = steps[0] + ... + steps[i], summed from the first step on.
 void prefixSums(Vector3* points, const Vector3* steps, int n);
-// Each coordinate (rand() % 3 - 1) * s, s = sqrt(single-precision pi / 2 / n); x then y.
+// Each coordinate (rand() % 3 - 1) * s, s = sqrt(single-precision kPi / 2 / n); x then y.
 void randomSteps2D(Vector2* steps, int n);

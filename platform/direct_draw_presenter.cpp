@@ -5,12 +5,12 @@ DirectDrawPresenter::DirectDrawPresenter() = default;
 // No interface is released: the objects live until the process ends.
 DirectDrawPresenter::~DirectDrawPresenter() = default;
 
-int DirectDrawPresenter::init(HWND window, uint8_t windowMode, int frameWidth, int frameHeight)
+int DirectDrawPresenter::init(HWND window, uint8_t windowMode, int kFrameWidth, int kFrameHeight)
 {
     hwnd = window;
     mode = windowMode;
-    width = frameWidth;
-    height = frameHeight;
+    width = kFrameWidth;
+    height = kFrameHeight;
     directDraw = nullptr;
     directDraw7 = nullptr;
     if (DirectDrawCreate(nullptr, &directDraw, nullptr) != DD_OK) return -1;

@@ -38,11 +38,11 @@ void showFrame(DirectDrawPresenter& presenter, HWND hwnd, const uint32_t* pixels
 
 } // namespace
 
-Window::Window(const char* windowName, int noWindowFlag, bool fullscreenFlag, int frameWidth, int frameHeight)
+Window::Window(const char* windowName, int noWindowFlag, bool fullscreenFlag, int kFrameWidth, int kFrameHeight)
     : name(windowName)
     , style(WS_OVERLAPPEDWINDOW)
-    , width(frameWidth)
-    , height(frameHeight)
+    , width(kFrameWidth)
+    , height(kFrameHeight)
     , background(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))
     , fullscreen(fullscreenFlag)
     , noWindow(noWindowFlag)
@@ -89,12 +89,12 @@ int Window::create()
     return 1;
 }
 
-int Window::present(const uint32_t* pixels, int frameWidth, int frameHeight)
+int Window::present(const uint32_t* pixels, int kFrameWidth, int kFrameHeight)
 {
     MSG message {};
     bool taken = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != 0;
     if (taken && message.message == WM_QUIT) return 0;
-    showFrame(presenter, hwnd, pixels, frameWidth, frameHeight);
+    showFrame(presenter, hwnd, pixels, kFrameWidth, kFrameHeight);
     if (taken) {
         TranslateMessage(&message);
         DispatchMessageA(&message);

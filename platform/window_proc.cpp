@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr WPARAM sKey = 0x53;
+constexpr WPARAM kSKey = 0x53;
 
 void keyDown(HWND hwnd, WPARAM key)
 {
@@ -13,7 +13,7 @@ void keyDown(HWND hwnd, WPARAM key)
     case VK_LEFT: leftKeyPressed = 1; break;
     case VK_UP: upKeyPressed = 1; break;
     case VK_RIGHT: rightKeyPressed = 1; break;
-    case sKey: sKeyPressed = 1; break;
+    case kSKey: sKeyPressed = 1; break;
     default: break;
     }
 }

@@ -27,20 +27,20 @@ const char* const list10[] = {"data/greets/ulm.png", "data/greets/1.png", "data/
     "data/greets/4.png", "data/greets/5.png", "data/greets/6.png", nullptr};
 const char* const list11[] = {"data/mess/credend.png", nullptr};
 
-const char* const* const allLists[imageListCount + 1] = {
+const char* const* const allLists[kImageListCount + 1] = {
     nullptr, list1, list2, list3, list4, list5, list6, list7, list8, list9, list10, list11};
 
 } // namespace
 
 const char* const* imageListFiles(int list)
 {
-    return (list >= 1 && list <= imageListCount) ? allLists[list] : nullptr;
+    return (list >= 1 && list <= kImageListCount) ? allLists[list] : nullptr;
 }
 
 ImageLists loadImageLists()
 {
     ImageLists result;
-    for (int list = 1; list <= imageListCount; ++list) {
+    for (int list = 1; list <= kImageListCount; ++list) {
         result.lists[list] = new TextureList;
         for (const char* const* file = allLists[list]; *file != nullptr; ++file)
             result.lists[list]->add(*file);

@@ -2,7 +2,7 @@
 // The production's eleven image lists, numbered 1 to 11 as the schedule refers to them.
 #include "core/texture_list.h"
 
-constexpr int imageListCount = 11;
+constexpr int kImageListCount = 11;
 
 // The lists by what the schedule draws from them.
 enum ImageList : int {
@@ -21,7 +21,7 @@ enum ImageList : int {
 
 // Index 0 is unused so that list L is lists[L].
 struct ImageLists {
-    TextureList* lists[imageListCount + 1] = {};
+    TextureList* lists[kImageListCount + 1] = {};
 };
 
 // The file names of list L (1..11), index 0 first, ended by a null pointer.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float startOffset = 0.0f;
+constexpr float kStartOffset = 0.0f;
 
 } // namespace
 
@@ -22,8 +22,8 @@ EffectManager* buildProduction()
 void loadProduction(EffectManager& manager)
 {
     ImageLists images = loadImageLists();
-    manager.init(frameWidth, frameHeight);
-    manager.setEndTime(productionEnd);
-    manager.setStartOffset(startOffset);
+    manager.init(kFrameWidth, kFrameHeight);
+    manager.setEndTime(kProductionEnd);
+    manager.setStartOffset(kStartOffset);
     buildSchedule(manager, images);
 }

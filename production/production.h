@@ -1,10 +1,9 @@
 #pragma once
 // Everything the production draws: the manager with its screen, the image lists and the schedule.
 #include "core/effect_manager.h"
+#include "core/frame_size.h"
 
-constexpr int frameWidth = 512;
-constexpr int frameHeight = 384;
-constexpr float productionEnd = 122.0f;
+constexpr float kProductionEnd = 122.0f;
 
 // Sets up the 3D view, then loads every image and scene from the working folder; a missing
 // image ends the process.

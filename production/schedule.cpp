@@ -10,14 +10,13 @@
 #include "effects/fx_sprite.h"
 #include "effects/fx_vlines.h"
 #include "scene3d/fx_3ds.h"
+#include "core/frame_size.h"
 
 namespace {
 
-constexpr int W = 512;
-constexpr int H = 384;
-// The nearest floats to 2 pi and 4 pi.
-constexpr float twoPi = 6.2831855f;
-constexpr float fourPi = 12.566371f;
+// The nearest floats to 2 kPi and 4 kPi.
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kFourPi = 12.566371f;
 
 using IntKey = LinearInterpolator<int>;
 using FloatKey = LinearInterpolator<float>;
@@ -40,7 +39,7 @@ struct Rows {
 
     void fill(int mode, float start, float end, int colour)
     {
-        FX_FillColor* e = new FX_FillColor(W, H, mode);
+        FX_FillColor* e = new FX_FillColor(kFrameWidth, kFrameHeight, mode);
         e->setRGB(colour);
         add(e, start, end);
     }
@@ -48,14 +47,14 @@ struct Rows {
     // A flash: a fill whose colour fades from one packed colour to another over its window.
     void fade(int mode, float start, float end, int from, int to)
     {
-        FX_FillColor* e = new FX_FillColor(W, H, mode);
+        FX_FillColor* e = new FX_FillColor(kFrameWidth, kFrameHeight, mode);
         e->addColorKey(ColorKey(Color(from), Color(to), start, end));
         add(e, start, end);
     }
 
     FX_Image* still(int list, int index, int blendMode)
     {
-        FX_Image* e = new FX_Image(W, H, nullptr);
+        FX_Image* e = new FX_Image(kFrameWidth, kFrameHeight, nullptr);
         e->setTexture(image(list, index));
         e->setBlendMode(blendMode);
         return e;
@@ -63,7 +62,7 @@ struct Rows {
 
     void sequence(int list, int blendMode, float start, float end)
     {
-        FX_Image* e = new FX_Image(W, H, nullptr);
+        FX_Image* e = new FX_Image(kFrameWidth, kFrameHeight, nullptr);
         e->setBlendMode(blendMode);
         e->setImageSequence(images.lists[list]);
         add(e, start, end);
@@ -85,9 +84,9 @@ struct Rows {
         add(e, start, end);
     }
 
-    void noise(int flags, float start, float end) { add(new FX_Noise(W, H, flags), start, end); }
+    void noise(int flags, float start, float end) { add(new FX_Noise(kFrameWidth, kFrameHeight, flags), start, end); }
 
-    void radialBlur(float start, float end) { add(new FX_RadialBlur(W, H, 0, 0.05f), start, end); }
+    void radialBlur(float start, float end) { add(new FX_RadialBlur(kFrameWidth, kFrameHeight, 0, 0.05f), start, end); }
 };
 
 void openingScene(Rows& rows)
@@ -96,19 +95,19 @@ void openingScene(Rows& rows)
     rows.radialBlur(14.0f, 36.5f);                              // 2
     rows.fill(kBlendSubtract, 0.0f, 14.0f, 0x0F0F0A);                        // 3
 
-    FX_3ds* spiky = new FX_3ds(W, H, "data/scene/spiky/spiky.3ds"); // 4
+    FX_3ds* spiky = new FX_3ds(kFrameWidth, kFrameHeight, "data/scene/spiky/spiky.3ds"); // 4
     spiky->renderModeOverride = kRenderTexturedMetal;
     spiky->addPositionKey(Vector3Key(Vector3(0, 0, 0), Vector3(0, 0, 0), 0.0f, 36.5f));
-    spiky->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(twoPi, twoPi, twoPi), 0.0f, 36.5f));
+    spiky->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(kTwoPi, kTwoPi, kTwoPi), 0.0f, 36.5f));
     rows.add(spiky, 0.0f, 36.5f);
 
-    FX_Noise* burst = new FX_Noise(W, H, kNoiseRowJitter);                // 5
+    FX_Noise* burst = new FX_Noise(kFrameWidth, kFrameHeight, kNoiseRowJitter);                // 5
     burst->addNoiseKey(IntKey(0, 64, 1.0f, 1.75f));
     burst->addNoiseKey(IntKey(64, 0, 1.75f, 2.5f));
     burst->addNoiseKey(IntKey(32, 0, 2.5f, 3.0f));
     rows.add(burst, 1.0f, 3.0f);
 
-    FX_Noise* grain = new FX_Noise(W, H, kNoiseGreyRows);                 // 6
+    FX_Noise* grain = new FX_Noise(kFrameWidth, kFrameHeight, kNoiseGreyRows);                 // 6
     grain->setBlendMode(kBlendAdd);
     grain->setRGB(0x666666);
     grain->setLevel(1);
@@ -119,9 +118,9 @@ void openingScene(Rows& rows)
 
 void middleScenes(Rows& rows)
 {
-    rows.add(new FX_3ds(W, H, "data/dromvik/demo013.3ds"), 36.5f, 53.6f); // 7
+    rows.add(new FX_3ds(kFrameWidth, kFrameHeight, "data/dromvik/demo013.3ds"), 36.5f, 53.6f); // 7
 
-    FX_3ds* acti = new FX_3ds(W, H, "data/dromvik/acti2.3ds"); // 8
+    FX_3ds* acti = new FX_3ds(kFrameWidth, kFrameHeight, "data/dromvik/acti2.3ds"); // 8
     acti->speed = 2;
     acti->addTimeKey(FloatKey(56, 58, 59.0f, 59.0f));
     acti->addTimeKey(FloatKey(56, 58, 61.25f, 61.5f));
@@ -134,19 +133,19 @@ void middleScenes(Rows& rows)
 
     rows.fill(kBlendCopy, 68.4f, 84.3f, 0x000000);                       // 9
 
-    FX_3ds* cube = new FX_3ds(W, H, "data/scene/cube2/cube2.3ds"); // 10
+    FX_3ds* cube = new FX_3ds(kFrameWidth, kFrameHeight, "data/scene/cube2/cube2.3ds"); // 10
     cube->renderModeOverride = kRenderTexturedMetal;
     cube->addPositionKey(Vector3Key(Vector3(0, 0, -1024), Vector3(0, 0, -192), 68.4f, 68.9f));
     cube->addPositionKey(Vector3Key(Vector3(0, 0, -192), Vector3(0, 0, -1024), 70.8f, 71.1f));
     cube->addPositionKey(Vector3Key(Vector3(0, 0, -1024), Vector3(0, 0, -150), 71.1f, 71.4f));
-    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(fourPi, fourPi, fourPi), 68.4f, 84.3f));
-    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(fourPi, 0, 0), 74.0f, 84.3f));
-    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(fourPi, -fourPi, -fourPi), 76.5f, 80.5f));
-    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(-fourPi, fourPi, -fourPi), 80.5f, 84.3f));
+    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(kFourPi, kFourPi, kFourPi), 68.4f, 84.3f));
+    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(kFourPi, 0, 0), 74.0f, 84.3f));
+    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(kFourPi, -kFourPi, -kFourPi), 76.5f, 80.5f));
+    cube->addRotationKey(Vector3Key(Vector3(0, 0, 0), Vector3(-kFourPi, kFourPi, -kFourPi), 80.5f, 84.3f));
     rows.add(cube, 68.4f, 84.3f);
 
     rows.radialBlur(53.6f, 84.3f);                              // 11
-    rows.add(new FX_3ds(W, H, "data/dromvik/templom2.3ds"), 99.6f, 116.1f); // 12
+    rows.add(new FX_3ds(kFrameWidth, kFrameHeight, "data/dromvik/templom2.3ds"), 99.6f, 116.1f); // 12
 
     FX_Image* mask = rows.still(kImagesMasks, 0, kBlendSubtract);                       // 13
     mask->randomCrop = true;
@@ -157,7 +156,7 @@ void middleScenes(Rows& rows)
     rows.noise(kNoiseBandWobble, 69.1f, 67.1f);                             // 16: ends before it starts, never drawn
     rows.noise(kNoiseBandWobble, 76.5f, 77.9f);                             // 17
 
-    FX_GridExpander* grid = new FX_GridExpander(W, H, kGridTunnel);       // 18
+    FX_GridExpander* grid = new FX_GridExpander(kFrameWidth, kFrameHeight, kGridTunnel);       // 18
     grid->setBlendMode(kBlendCopy);
     grid->setTexture(rows.image(kImagesMisc, 0));
     grid->addPositionKey(Vector3Key(Vector3(0, 180, 0), Vector3(0, -180, 60000), 84.3f, 99.6f));
@@ -192,22 +191,22 @@ void imageSequences(Rows& rows)
 
 void spritesAndBars(Rows& rows)
 {
-    FX_Sprite* scroll2 = new FX_Sprite(W, H, rows.image(kImagesMisc, 7), kSpriteAddLevel); // 33
+    FX_Sprite* scroll2 = new FX_Sprite(kFrameWidth, kFrameHeight, rows.image(kImagesMisc, 7), kSpriteAddLevel); // 33
     scroll2->setValue(255);
     scroll2->addBlendKey(IntKey(0, 255, 41.0f, 43.0f));
     scroll2->addBlendKey(IntKey(255, 0, 52.0f, 54.0f));
     scroll2->addKey2D(Vector2Key(Vector2(0, 0), Vector2(0, -300), 38.1f, 69.6f));
     rows.add(scroll2, 41.0f, 54.0f);
 
-    FX_Sprite* scroll = new FX_Sprite(W, H, rows.image(kImagesMisc, 8), kSpriteAddLevel); // 34
+    FX_Sprite* scroll = new FX_Sprite(kFrameWidth, kFrameHeight, rows.image(kImagesMisc, 8), kSpriteAddLevel); // 34
     scroll->setValue(255);
     scroll->addKey2D(Vector2Key(Vector2(0, 384), Vector2(0, -300), 99.6f, 120.0f));
     rows.add(scroll, 99.6f, 120.0f);
 
-    rows.add(new FX_Parallax(W, H, kParallaxRows | kParallaxRandomSpeed), 84.3f, 99.6f);           // 35
-    rows.add(new FX_VLines(W, H), 90.0f, 97.6f);                // 36
+    rows.add(new FX_Parallax(kFrameWidth, kFrameHeight, kParallaxRows | kParallaxRandomSpeed), 84.3f, 99.6f);           // 35
+    rows.add(new FX_VLines(kFrameWidth, kFrameHeight), 90.0f, 97.6f);                // 36
 
-    FX_Noise* burst = new FX_Noise(W, H, kNoiseRowJitter);                // 37
+    FX_Noise* burst = new FX_Noise(kFrameWidth, kFrameHeight, kNoiseRowJitter);                // 37
     burst->addNoiseKey(IntKey(92, 0, 56.1f, 56.7f));
     burst->addNoiseKey(IntKey(44, 0, 56.7f, 57.2f));
     burst->addNoiseKey(IntKey(64, 0, 57.2f, 58.3f));
@@ -254,7 +253,7 @@ void greetingsAndOverlays(Rows& rows)
 
 void flashes(Rows& rows)
 {
-    FX_FillColor* red = new FX_FillColor(W, H, kBlendAdd);              // 54
+    FX_FillColor* red = new FX_FillColor(kFrameWidth, kFrameHeight, kBlendAdd);              // 54
     constexpr float redKeys[][2] = {{40.25f, 40.75f}, {41.2f, 42.0f}, {42.0f, 42.5f}, {42.7f, 43.0f},
         {45.8f, 46.25f}, {46.6f, 47.1f}, {49.2f, 50.0f}, {50.1f, 50.5f}, {50.75f, 51.0f}};
     for (const auto& k : redKeys)
@@ -284,7 +283,7 @@ void finish(Rows& rows)
     for (int i = 0; i < 4; ++i)                                 // 70 to 73
         rows.add(rows.still(kImagesMisc, 9 + i, kBlendCopy), cuts[i], cuts[i + 1]);
 
-    FX_Contrast* contrast = new FX_Contrast(W, H);              // 74
+    FX_Contrast* contrast = new FX_Contrast(kFrameWidth, kFrameHeight);              // 74
     contrast->parameter = 0.5f;
     rows.add(contrast, 0.0f, 122.0f);
 

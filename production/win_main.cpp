@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float seekStep = 2.0f;
+constexpr float kSeekStep = 2.0f;
 
 bool escapePressed()
 {
@@ -23,7 +23,7 @@ void startMusic(MusicPlayer& music, EffectManager& manager)
 {
     music.loadStream("vesk_test2.mp3");
     music.play();
-    music.enableMusicClock(seekStep);
+    music.enableMusicClock(kSeekStep);
     music.seek(manager.takeStartOffset());
     manager.spectrumSource = &music;
 }
@@ -43,7 +43,7 @@ void play(Window& window, EffectManager& manager, MusicPlayer& music, TimeMarks&
         if (music.useMusicClock)
             manager.setTime(music.getTime(manager.getTime()));
         PixelArray* screen = manager.run(manager.getTime());
-        window.present(screen->getPixels(), frameWidth, frameHeight);
+        window.present(screen->getPixels(), kFrameWidth, kFrameHeight);
         if (escapePressed())
             return;
     }
@@ -53,7 +53,7 @@ void play(Window& window, EffectManager& manager, MusicPlayer& music, TimeMarks&
 
 int WinMain(HINSTANCE, HINSTANCE, char*, int)
 {
-    Window* window = new Window("Quessaly by Tovrinek", 0, fullscreenBuild, frameWidth, frameHeight);
+    Window* window = new Window("Quessaly by Tovrinek", 0, fullscreenBuild, kFrameWidth, kFrameHeight);
     EffectManager* manager = buildProduction();
 
     TimeMarks marks;

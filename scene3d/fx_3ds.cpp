@@ -1,11 +1,11 @@
 #include "scene3d/fx_3ds.h"
+#include "core/frame_size.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr int kScreenPixels = 512 * 384;
 
 // Up to and including the last '/'; empty when there is none.
 std::string folderOf(const char* path)
@@ -65,7 +65,7 @@ void FX_3ds::render()
 {
     // The scene is drawn with rows of 512 whatever the target's shape, so a target that
     // cannot hold a 512 x 384 frame is not drawn into.
-    if (target == nullptr || target->pixels == nullptr || target->count < kScreenPixels) return;
+    if (target == nullptr || target->pixels == nullptr || target->count < kFramePixels) return;
     const float t = (playTime - startTime) * speed + timeOffset;
     scene->render(target->pixels, t);
 }

@@ -192,13 +192,13 @@ void Mesh::prepareClipBuffers()
     for (int i = 0; i < faceCount; i++)
         triangles[i].count = 3;
     // One block, face by face: a face's six stages lie side by side, as clipping walks them.
-    clipCorners = new ClipVertex[static_cast<size_t>(faceCount) * clipStageCount * clipPolygonSize];
-    for (int k = 0; k < clipStageCount; k++) {
+    clipCorners = new ClipVertex[static_cast<size_t>(faceCount) * kClipStageCount * kClipPolygonSize];
+    for (int k = 0; k < kClipStageCount; k++) {
         clipStages[k] = new Polygon[faceCount];
         for (int i = 0; i < faceCount; i++)
-            clipStages[k][i].vertices = clipCorners + (static_cast<size_t>(i) * clipStageCount + k) * clipPolygonSize;
+            clipStages[k][i].vertices = clipCorners + (static_cast<size_t>(i) * kClipStageCount + k) * kClipPolygonSize;
     }
-    clipOutputCapacity = std::max(clipPolygonSize * vertexCount, maxFanVertices * faceCount);
+    clipOutputCapacity = std::max(kClipPolygonSize * vertexCount, kMaxFanVertices * faceCount);
     clipOutput = new ClipVertex[clipOutputCapacity];
     clipStageSize = faceCount;
 }

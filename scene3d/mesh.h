@@ -32,9 +32,9 @@ enum MeshRenderMode : int {
 
 class Mesh {
 public:
-    static constexpr int clipStageCount = 6;
-    static constexpr int clipPolygonSize = 9;
-    static constexpr int maxFanVertices = 3 * (clipPolygonSize - 2);
+    static constexpr int kClipStageCount = 6;
+    static constexpr int kClipPolygonSize = 9;
+    static constexpr int kMaxFanVertices = 3 * (kClipPolygonSize - 2);
 
     DepthEntry* depthOrder = nullptr;
     int depthOrderCount = 0;
@@ -45,7 +45,7 @@ public:
     Polygon* triangles = nullptr;
     int spareValue = 0;
     // Stage k: per face, the polygon clipped against frustum planes 0..k (9-vertex buffers).
-    Polygon* clipStages[clipStageCount] = {};
+    Polygon* clipStages[kClipStageCount] = {};
     // Fanned output triangles, 3 vertices each: room for 9 x vertexCount vertices and at
     // least 21 per face, a triangle clipped into a 9-gon fanning into 7 triangles.
     ClipVertex* clipOutput = nullptr;

@@ -1,6 +1,7 @@
 #include "scene3d/mesh_int_z_buffer.h"
 
 #include "scene3d/fixed_edges.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,8 +11,6 @@ int* meshIntZBuffer = nullptr;
 namespace {
 
 constexpr int kEmpty = INT32_MIN;
-constexpr int kFrameWidth = 512;
-constexpr int kFrameHeight = 384;
 
 int meshIntZBufferCount = 0;
 

@@ -59,7 +59,7 @@ void clipFaces(Mesh& mesh, int faceLimit, bool withFlags)
     const int n = facesWithStages(mesh, faceLimit);
     for (int i = 0; i < n; ++i) {
         const Polygon* in = &mesh.triangles[i];
-        for (int k = 0; k < Mesh::clipStageCount; ++k) {
+        for (int k = 0; k < Mesh::kClipStageCount; ++k) {
             Polygon* out = &mesh.clipStages[k][i];
             clip(out, in, &frustumPlanes[k]);
             in = out;
@@ -90,7 +90,7 @@ void fanWith(Mesh& mesh, int faceLimit)
     int count = 0;
     const int n = facesWithStages(mesh, faceLimit);
     for (int i = 0; i < n; ++i) {
-        const Polygon& polygon = mesh.clipStages[Mesh::clipStageCount - 1][i];
+        const Polygon& polygon = mesh.clipStages[Mesh::kClipStageCount - 1][i];
         const ClipVertex* corner = polygon.vertices;
         // The output is sized for the worst case; the bound only guards a mesh whose
         // faces grew after its buffers were made.

@@ -3,11 +3,10 @@
 #include "scene3d/lines.h"
 #include "scene3d/mesh.h"
 #include "scene3d/mesh_pipeline.h"
+#include "core/frame_size.h"
 
 namespace {
 
-constexpr int kFrameWidth = 512;
-constexpr int kFrameHeight = 384;
 
 // Corners get the transformed positions and the face's texture coordinates, nothing else.
 void setUpPositionsAndUVs(Mesh& mesh)

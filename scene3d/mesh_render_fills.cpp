@@ -3,11 +3,10 @@
 #include "core/vector3.h"
 #include "scene3d/mesh_pipeline.h"
 #include "scene3d/mesh_render_modes.h"
+#include "core/frame_size.h"
 
 namespace {
 
-constexpr int kScreenWidth = 512;
-constexpr int kScreenHeight = 384;
 
 void clipAndFan(Mesh& mesh, FanCopy copy)
 {
@@ -63,7 +62,7 @@ void renderShaded(Mesh& mesh, uint32_t* pixels)
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
         const uint32_t fill = shade ? shadedFillColour(colour, lightOn(p)) : unshaded;
-        if (visible) drawFlatTriangle(pixels, kScreenWidth, kScreenHeight, p, fill);
+        if (visible) drawFlatTriangle(pixels, kFrameWidth, kFrameHeight, p, fill);
     });
 }
 
@@ -74,7 +73,7 @@ void renderWhite(Mesh& mesh, uint32_t* pixels)
     const bool visible = mesh.visible == 1;
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
-        if (visible) drawWhiteTriangle(pixels, kScreenWidth, kScreenHeight, p);
+        if (visible) drawWhiteTriangle(pixels, kFrameWidth, kFrameHeight, p);
     });
 }
 
@@ -87,7 +86,7 @@ void renderTextured(Mesh& mesh, uint32_t* pixels, Material** materials)
     if (texture == nullptr) return;
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
-        drawTexturedTriangle(pixels, kScreenWidth, kScreenHeight, p, texture->pixels, texture->width,
+        drawTexturedTriangle(pixels, kFrameWidth, kFrameHeight, p, texture->pixels, texture->width,
                              texture->height);
     });
 }
@@ -97,6 +96,6 @@ void renderBlue(Mesh& mesh, uint32_t* pixels)
     setUpCorners(mesh, mesh.faceCount, false, true);
     clipAndFan(mesh, FanCopy::whole);
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
-        drawFlatTriangle(pixels, kScreenWidth, kScreenHeight, p, 0x0000FFu);
+        drawFlatTriangle(pixels, kFrameWidth, kFrameHeight, p, 0x0000FFu);
     });
 }

@@ -3,14 +3,13 @@
 #include "scene3d/lines.h"
 #include "scene3d/mesh_pipeline.h"
 #include "scene3d/mesh_render_modes.h"
+#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kScreenWidth = 512;
-constexpr int kScreenHeight = 384;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 // Edges P0-P1, P1-P2, P2-P0 of one output triangle, each when its start corner's flag is 1.
@@ -51,7 +50,7 @@ void renderWhiteEdges(Mesh& mesh, uint32_t* pixels)
     forEachOutputTriangle(mesh, [&](int, const ClipVertex* c, const ScreenVertex* p) {
         mesh.light = 1;
         flaggedEdges(c, p, [pixels](const ScreenVertex& a, const ScreenVertex& b) {
-            drawLineAA(pixels, a.x, a.y, b.x, b.y, kScreenWidth, kScreenHeight, kWhite);
+            drawLineAA(pixels, a.x, a.y, b.x, b.y, kFrameWidth, kFrameHeight, kWhite);
         });
     });
 }
@@ -82,9 +81,9 @@ void renderBuildUp(Mesh& mesh, uint32_t* pixels)
         const bool whole = k / 3 < n - 1;
         flaggedEdges(c, p, [&](const ScreenVertex& a, const ScreenVertex& b) {
             if (whole)
-                drawLineAA(pixels, a.x, a.y, b.x, b.y, kScreenWidth, kScreenHeight, kWhite);
+                drawLineAA(pixels, a.x, a.y, b.x, b.y, kFrameWidth, kFrameHeight, kWhite);
             else
-                growingLine(pixels, Vector2(a.x, a.y), Vector2(b.x, b.y), 1.0f, kScreenWidth, kScreenHeight, kWhite);
+                growingLine(pixels, Vector2(a.x, a.y), Vector2(b.x, b.y), 1.0f, kFrameWidth, kFrameHeight, kWhite);
         });
     });
 }

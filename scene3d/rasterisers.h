@@ -2,6 +2,8 @@
 // Depth-tested triangle fills over one edge-table scan converter. Depth is 1/z of
 // camera-space z (negative when visible): a pixel is drawn when its 1/z is strictly less
 // than the zBuffer entry.
+#include "core/frame_size.h"
+
 #include <cstdint>
 
 class ScreenVertex {
@@ -25,7 +27,7 @@ public:
     float vOverZ;
 };
 
-constexpr int kEdgeTableRows = 384;
+constexpr int kEdgeTableRows = kFrameHeight;
 
 // Per row, the values of the edge with the smallest and with the largest x merged so far.
 extern EdgeEntry leftEdges[kEdgeTableRows];

@@ -19,7 +19,7 @@ Scene::~Scene()
 SceneLight* Scene::addLight()
 {
     if (lightBitmaps == nullptr)
-        lightBitmaps = new Bitmap[lightBitmapCount];
+        lightBitmaps = new Bitmap[kLightBitmapCount];
     return lights.add(new SceneLight());
 }
 

@@ -18,7 +18,7 @@
 
 class Scene {
 public:
-    static constexpr int lightBitmapCount = 5;
+    static constexpr int kLightBitmapCount = 5;
 
     PointerList<PointList> pointLists;
     PointerList<PointList4> pointList4s;

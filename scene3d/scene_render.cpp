@@ -1,6 +1,7 @@
 #include "scene3d/scene_render.h"
 
 #include "scene3d/scene.h"
+#include "core/frame_size.h"
 
 #include <cmath>
 
@@ -10,8 +11,6 @@ float sceneFrame = 0.0f;
 
 namespace {
 
-constexpr int kScreenWidth = 512;
-constexpr int kScreenHeight = 384;
 const Vector3 kUp(0.0f, 0.0f, -1.0f);
 
 // 30 frames per second wrapped at the end frame. An end frame of 0 (no Frames chunk)
@@ -26,7 +25,7 @@ float keyframeAt(float time, const Keyframer& keyframer)
 
 void drawMesh(Mesh& mesh, uint32_t* pixels, Material** materials)
 {
-    mesh.render(pixels, kScreenWidth, kScreenHeight, materials);
+    mesh.render(pixels, kFrameWidth, kFrameHeight, materials);
 }
 
 // The effect's rotation, then its translation.

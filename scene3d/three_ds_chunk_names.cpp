@@ -1,6 +1,6 @@
 #include "scene3d/three_ds_chunk_names.h"
 
-const ChunkName chunkNames[chunkNameCount] = {
+const ChunkName chunkNames[kChunkNameCount] = {
     {0x4D4D, "Main chunk"},
     {0x0002, "3DS-Version"},
     {0x0010, "Rgb color float"},

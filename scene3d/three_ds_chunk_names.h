@@ -7,8 +7,8 @@ struct ChunkName {
     const char* name;
 };
 
-constexpr int chunkNameCount = 85;
-extern const ChunkName chunkNames[chunkNameCount];
+constexpr int kChunkNameCount = 85;
+extern const ChunkName chunkNames[kChunkNameCount];
 
 // The table's name for id, or "Unknown".
 const char* chunkName(uint16_t id);

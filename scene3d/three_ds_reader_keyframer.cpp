@@ -6,11 +6,11 @@
 namespace {
 
 // Track types of the keyframer.
-constexpr int trackCamera = 1;
-constexpr int trackCameraTarget = 2;
-constexpr int trackRoll = 3;
-constexpr int trackOmniLight = 4;
-constexpr int trackMesh = 5;
+constexpr int kTrackCamera = 1;
+constexpr int kTrackCameraTarget = 2;
+constexpr int kTrackRoll = 3;
+constexpr int kTrackOmniLight = 4;
+constexpr int kTrackMesh = 5;
 
 } // namespace
 
@@ -45,22 +45,22 @@ void Loader3ds::beginTrack(int type)
 
 void Loader3ds::beginMeshTrack()
 {
-    beginTrack(trackMesh);
+    beginTrack(kTrackMesh);
 }
 
 void Loader3ds::beginCameraTrack()
 {
-    beginTrack(trackCamera);
+    beginTrack(kTrackCamera);
 }
 
 void Loader3ds::beginTargetTrack()
 {
-    beginTrack(trackCameraTarget);
+    beginTrack(kTrackCameraTarget);
 }
 
 void Loader3ds::beginOmniTrack()
 {
-    beginTrack(trackOmniLight);
+    beginTrack(kTrackOmniLight);
 }
 
 void Loader3ds::readHierarchyPosition()
@@ -213,7 +213,7 @@ void Loader3ds::readRollTrack()
     KeyframeTrack* track = nullptr;
     if (keyframer != nullptr) {
         track = keyframer->addTrack();
-        track->setType(trackRoll);
+        track->setType(kTrackRoll);
     }
     int32_t keyCount = 0;
     if (!readTrackHeader("Flag: %i\n", "Number of keys: %i\n", keyCount))

@@ -91,7 +91,7 @@ void planet(Canvas& c, const Palette& p, Rng& rng)
         }
     c.glow(cx, cy, r * 1.05f, 1.4f, p.light, 0.12f);
     for (int i = 0; i < 720; ++i) {
-        const float a = i * pi / 360.0f;
+        const float a = i * kPi / 360.0f;
         const float x = cx + std::cos(a) * r * 1.7f, y = cy + std::sin(a) * r * 0.35f;
         if (std::sin(a) > 0.0f || std::hypot(x - cx, y - cy) > r)
             c.disc(x, y, 1.2f, 0.8f, p.light, 0.7f);
@@ -106,7 +106,7 @@ void plasma(Canvas& c, const Palette& p, Rng& rng)
     c.paint([&](int x, int y) {
         const float v = std::sin(x / a + phase) + std::sin(y / b) + std::sin((x + y) / (a + b))
             + std::sin(std::hypot(x - cx, y - cy) / 24.0f);
-        const float t = 0.5f + 0.5f * std::sin(v * pi * 0.5f);
+        const float t = 0.5f + 0.5f * std::sin(v * kPi * 0.5f);
         return t < 0.5f ? mix(p.deep, p.main, t * 2.0f) : mix(p.main, p.accent, t * 2.0f - 1.0f);
     });
     c.vignette({0, 0, 0}, 0.8f);

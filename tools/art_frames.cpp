@@ -6,8 +6,8 @@ namespace tools {
 
 namespace {
 
-constexpr int arms = 3;
-constexpr int dotsPerArm = 14;
+constexpr int kArms = 3;
+constexpr int kDotsPerArm = 14;
 
 } // namespace
 
@@ -16,18 +16,18 @@ constexpr int dotsPerArm = 14;
 void paintGlowFrame(Canvas& c, const Palette& p, int frame, int frames)
 {
     const float t = static_cast<float>(frame) / static_cast<float>(frames);
-    const float cx = c.width() * 0.5f + 60.0f * std::cos(2.0f * pi * t);
-    const float cy = c.height() * 0.5f + 36.0f * std::sin(2.0f * pi * t);
-    const float turn = t * 2.0f * pi / arms;
+    const float cx = c.width() * 0.5f + 60.0f * std::cos(2.0f * kPi * t);
+    const float cy = c.height() * 0.5f + 36.0f * std::sin(2.0f * kPi * t);
+    const float turn = t * 2.0f * kPi / kArms;
     c.paint([](int, int) { return Rgb{}; });
     for (int ringIndex = 0; ringIndex < 4; ++ringIndex) {
         const float radius = (t + static_cast<float>(ringIndex)) * 64.0f + 24.0f;
         c.ring(cx, cy, radius, 2.0f, p.light, 0.7f * (1.0f - radius / 300.0f));
     }
-    for (int a = 0; a < arms; ++a)
-        for (int j = 0; j < dotsPerArm; ++j) {
-            const float share = static_cast<float>(j) / dotsPerArm;
-            const float angle = turn + a * 2.0f * pi / arms + j * 0.32f;
+    for (int a = 0; a < kArms; ++a)
+        for (int j = 0; j < kDotsPerArm; ++j) {
+            const float share = static_cast<float>(j) / kDotsPerArm;
+            const float angle = turn + a * 2.0f * kPi / kArms + j * 0.32f;
             const float radius = 20.0f + j * 13.0f;
             const float x = cx + std::cos(angle) * radius, y = cy + std::sin(angle) * radius;
             const Rgb colour = mix(p.light, p.accent, share);
@@ -42,7 +42,7 @@ void paintShadeFrame(Canvas& c, const Palette& p, int frame, int frames)
 {
     const float t = static_cast<float>(frame) / static_cast<float>(frames);
     const float cx = c.width() * 0.5f, cy = c.height() * 0.5f;
-    const float turn = t * 2.0f * pi / 5.0f;
+    const float turn = t * 2.0f * kPi / 5.0f;
     const float bandY = t * c.height();
     const Rgb shade = mix(p.light, Rgb{0.6f, 0.6f, 0.6f}, 0.5f);
     c.paint([&](int x, int y) {

@@ -24,12 +24,12 @@ void sight(Canvas& c, const Palette& p)
     c.ring(cx, cy, 100.0f, 6.0f, p.accent, 0.5f);
     c.ring(cx, cy, 40.0f, 1.5f, p.light, 0.9f);
     for (int i = 0; i < 36; ++i) {
-        const float a = i * pi / 18.0f, inner = i % 3 == 0 ? 156.0f : 162.0f;
+        const float a = i * kPi / 18.0f, inner = i % 3 == 0 ? 156.0f : 162.0f;
         c.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * 172.0f,
             cy + std::sin(a) * 172.0f, 1.5f, p.light, 0.9f);
     }
     for (int i = 0; i < 4; ++i) {
-        const float dx = std::cos(i * pi / 2.0f), dy = std::sin(i * pi / 2.0f);
+        const float dx = std::cos(i * kPi / 2.0f), dy = std::sin(i * kPi / 2.0f);
         c.line(cx + dx * 20.0f, cy + dy * 20.0f, cx + dx * 190.0f, cy + dy * 190.0f, 1.5f, p.light, 0.8f);
     }
 }
@@ -98,7 +98,7 @@ void paintFilmDirt(Canvas& c, Rng& rng)
         c.disc(unit(rng) * c.width(), unit(rng) * c.height(), 0.6f + 3.0f * unit(rng) * unit(rng), 0.7f, dust,
             0.5f + 0.4f * unit(rng));
     for (int i = 0; i < 30; ++i) {
-        float x = unit(rng) * c.width(), y = unit(rng) * c.height(), heading = unit(rng) * 2.0f * pi;
+        float x = unit(rng) * c.width(), y = unit(rng) * c.height(), heading = unit(rng) * 2.0f * kPi;
         for (int step = 0; step < 30; ++step) {
             heading += (unit(rng) - 0.5f) * 0.6f;
             const float nx = x + std::cos(heading) * 3.0f, ny = y + std::sin(heading) * 3.0f;

@@ -36,7 +36,7 @@ void glowingText(Canvas& c, const std::string& text, float cx, int y, int scale,
             if (mx >= drop && my >= drop)
                 c.over(left + mx, top + my, {0, 0, 0}, letters.at(mx - drop, my - drop) * 0.8f);
         }
-    const float height = static_cast<float>(glyphHeight * scale);
+    const float height = static_cast<float>(kGlyphHeight * scale);
     for (int my = 0; my < letters.height; ++my) {
         const Rgb shade = mix({1, 1, 1}, colour, std::clamp((my - pad) / height, 0.0f, 1.0f));
         for (int mx = 0; mx < letters.width; ++mx)
@@ -52,9 +52,9 @@ void paintTextPlate(Canvas& c, const Palette& p, const std::string& words)
     const float w = c.width(), cx = w * 0.5f;
     const int big = std::clamp((c.width() - 64) / std::max(1, textWidth(lines[0], 1)), 2, 8);
     const int small = 2, gap = 10;
-    int height = glyphHeight * big;
+    int height = kGlyphHeight * big;
     for (size_t i = 1; i < lines.size(); ++i)
-        height += gap + glyphHeight * small;
+        height += gap + kGlyphHeight * small;
     const int top = (c.height() - height) / 2;
     const float plateTop = top - 28.0f, plateBottom = top + height + 28.0f;
     for (int y = static_cast<int>(plateTop); y < plateBottom; ++y) {
@@ -65,8 +65,8 @@ void paintTextPlate(Canvas& c, const Palette& p, const std::string& words)
     c.line(48, plateTop, w - 48, plateTop, 2.0f, p.main, 0.9f);
     c.line(48, plateBottom, w - 48, plateBottom, 2.0f, p.main, 0.9f);
     glowingText(c, lines[0], cx, top, big, p.main);
-    int y = top + glyphHeight * big + gap;
-    for (size_t i = 1; i < lines.size(); ++i, y += gap + glyphHeight * small)
+    int y = top + kGlyphHeight * big + gap;
+    for (size_t i = 1; i < lines.size(); ++i, y += gap + kGlyphHeight * small)
         glowingText(c, lines[i], cx, y, small, p.accent);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 struct Glyph {
     char ch;
-    const char* rows[glyphHeight];
+    const char* rows[kGlyphHeight];
 };
 
 const Glyph glyphs[] = {
@@ -80,12 +80,12 @@ void fillBlock(Image& image, int x0, int y0, int size, uint32_t colour)
 uint8_t glyphRow(char ch, int r)
 {
     const Glyph* g = findGlyph(ch);
-    if (!g || r < 0 || r >= glyphHeight)
+    if (!g || r < 0 || r >= kGlyphHeight)
         return 0;
     uint8_t bits = 0;
-    for (int c = 0; c < glyphWidth; ++c)
+    for (int c = 0; c < kGlyphWidth; ++c)
         if (g->rows[r][c] == '#')
-            bits |= static_cast<uint8_t>(1u << (glyphWidth - 1 - c));
+            bits |= static_cast<uint8_t>(1u << (kGlyphWidth - 1 - c));
     return bits;
 }
 
@@ -93,17 +93,17 @@ int textWidth(const std::string& text, int scale)
 {
     if (text.empty())
         return 0;
-    return (static_cast<int>(text.size()) * glyphAdvance - 1) * scale;
+    return (static_cast<int>(text.size()) * kGlyphAdvance - 1) * scale;
 }
 
 void drawText(Image& image, const std::string& text, int x, int y, int scale, uint32_t colour)
 {
     for (size_t i = 0; i < text.size(); ++i) {
-        int gx = x + static_cast<int>(i) * glyphAdvance * scale;
-        for (int r = 0; r < glyphHeight; ++r) {
+        int gx = x + static_cast<int>(i) * kGlyphAdvance * scale;
+        for (int r = 0; r < kGlyphHeight; ++r) {
             uint8_t bits = glyphRow(text[i], r);
-            for (int c = 0; c < glyphWidth; ++c)
-                if (bits & (1u << (glyphWidth - 1 - c)))
+            for (int c = 0; c < kGlyphWidth; ++c)
+                if (bits & (1u << (kGlyphWidth - 1 - c)))
                     fillBlock(image, gx + c * scale, y + r * scale, scale, colour);
         }
     }

@@ -8,11 +8,11 @@
 
 namespace tools {
 
-constexpr int glyphWidth = 5;
-constexpr int glyphHeight = 7;
+constexpr int kGlyphWidth = 5;
+constexpr int kGlyphHeight = 7;
 // Advance per character and per line, in font pixels (one column and one row of spacing).
-constexpr int glyphAdvance = 6;
-constexpr int lineAdvance = 9;
+constexpr int kGlyphAdvance = 6;
+constexpr int kLineAdvance = 9;
 
 // Row r of the glyph for ch, bit 4 the leftmost column; 0 for characters the font lacks.
 uint8_t glyphRow(char ch, int r);

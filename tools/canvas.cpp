@@ -136,14 +136,14 @@ Mask textMask(const std::string& text, int scale, int pad)
 {
     Mask m;
     m.width = textWidth(text, scale) + 2 * pad;
-    m.height = glyphHeight * scale + 2 * pad;
+    m.height = kGlyphHeight * scale + 2 * pad;
     m.values.assign(size_t(m.width) * m.height, 0.0f);
     for (size_t i = 0; i < text.size(); ++i)
-        for (int r = 0; r < glyphHeight; ++r)
-            for (int c = 0; c < glyphWidth; ++c) {
-                if (!(glyphRow(text[i], r) & (1u << (glyphWidth - 1 - c))))
+        for (int r = 0; r < kGlyphHeight; ++r)
+            for (int c = 0; c < kGlyphWidth; ++c) {
+                if (!(glyphRow(text[i], r) & (1u << (kGlyphWidth - 1 - c))))
                     continue;
-                const int x0 = pad + (static_cast<int>(i) * glyphAdvance + c) * scale;
+                const int x0 = pad + (static_cast<int>(i) * kGlyphAdvance + c) * scale;
                 const int y0 = pad + r * scale;
                 for (int y = y0; y < y0 + scale; ++y)
                     std::fill_n(m.values.begin() + std::ptrdiff_t(y) * m.width + x0, scale, 1.0f);

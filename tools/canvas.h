@@ -20,7 +20,7 @@ inline Rgb mix(Rgb a, Rgb b, float t) { return a * (1.0f - t) + b * t; }
 // Hue in degrees, saturation and value 0..1.
 Rgb hsv(float hue, float saturation, float value);
 
-constexpr float pi = 3.14159265f;
+constexpr float kPi = 3.14159265f;
 
 // 0 at edge0, 1 at edge1, smooth between.
 float smoothStep(float edge0, float edge1, float x);

@@ -8,7 +8,7 @@ namespace tools {
 
 namespace {
 
-constexpr double twoPi = 6.283185307179586;
+constexpr double kTwoPi = 6.283185307179586;
 
 int wave(double phase) { return static_cast<int>(127.5 + 127.5 * std::sin(phase)); }
 
@@ -37,7 +37,7 @@ int patternValue(int kind, int x, int y, int w, int h, int phase)
         int dy = y % 32 - 16;
         return dx * dx + dy * dy < 100 ? 255 : 0;
     }
-    case 5: return (static_cast<int>((std::atan2(double(cy), double(cx)) / twoPi + 0.5) * 24 + phase) & 1) ? 230 : 30;
+    case 5: return (static_cast<int>((std::atan2(double(cy), double(cx)) / kTwoPi + 0.5) * 24 + phase) & 1) ? 230 : 30;
     case 6: return wave(y / 6.0 + phase) / 2 + ((y / 48) & 1) * 127;
     case 7: return static_cast<int>(hashCell(x / 16, y / 16, phase) & 255);
     default: return 255 - std::min(255, (std::abs(cx) + std::abs(cy) + phase) % 96 * 3);

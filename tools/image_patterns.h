@@ -6,7 +6,7 @@
 
 namespace tools {
 
-constexpr int patternKinds = 9;
+constexpr int kPatternKinds = 9;
 
 // Pattern value 0..255 of kind at (x, y) in a w x h picture; phase shifts the pattern.
 int patternValue(int kind, int x, int y, int w, int h, int phase);

@@ -8,7 +8,7 @@ namespace tools {
 
 namespace {
 
-constexpr float pi = 3.14159265f;
+constexpr float kPi = 3.14159265f;
 
 float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 Vec3 normalized(Vec3 v) { return v * (1.0f / length(v)); }
@@ -67,9 +67,9 @@ void addPrism(MeshDesc& mesh, Vec3 base, float radius, float height, int sides, 
     const uint16_t first = static_cast<uint16_t>(mesh.vertices.size());
     for (int r = 0; r <= rings; ++r)
         for (int s = 0; s <= sides; ++s) {
-            float a = 2 * pi * float(s) / sides;
+            float a = 2 * kPi * float(s) / sides;
             Vec3 p{base.x + radius * std::cos(a), base.y + radius * std::sin(a), base.z + height * r / rings};
-            addVertex(mesh, p, {float(s) / sides, float(r) / rings * height / (2 * pi * radius)});
+            addVertex(mesh, p, {float(s) / sides, float(r) / rings * height / (2 * kPi * radius)});
         }
     auto at = [&](int s, int r) { return static_cast<uint16_t>(first + r * (sides + 1) + s); };
     for (int r = 0; r < rings; ++r)
@@ -115,7 +115,7 @@ void splitIcosahedron(std::vector<Vec3>& points, std::vector<Tri>& tris)
 
 Vec2 sphereUv(Vec3 n)
 {
-    return {std::atan2(n.y, n.x) / (2 * pi) + 0.5f, std::acos(std::clamp(n.z, -1.0f, 1.0f)) / pi * 2};
+    return {std::atan2(n.y, n.x) / (2 * kPi) + 0.5f, std::acos(std::clamp(n.z, -1.0f, 1.0f)) / kPi * 2};
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace tools {
 
-constexpr int musicRate = 44100;
+constexpr int kMusicRate = 44100;
 
 // Interleaved left, right samples for the given number of seconds.
 std::vector<int16_t> synthesizeMusic(double seconds);

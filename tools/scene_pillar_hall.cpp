@@ -8,11 +8,11 @@ namespace tools {
 
 namespace {
 
-constexpr float pi = 3.14159265f;
+constexpr float kPi = 3.14159265f;
 // A hall 600 wide, 3200 long and 400 high with two rows of sixteen pillars and white beams
 // across the top.
-constexpr float halfWidth = 300, length = 3200, height = 400;
-constexpr float pillarX = 130, pillarRadius = 30;
+constexpr float kHalfWidth = 300, length = 3200, height = 400;
+constexpr float kPillarX = 130, pillarRadius = 30;
 // 30 s of keys: the effect plays the scene at double speed for 14.8 s.
 constexpr uint32_t endFrame = 900;
 
@@ -21,8 +21,8 @@ MeshDesc pillarsMesh()
     MeshDesc pillars{.name = "pillars", .material = "PILLAR"};
     for (int i = 0; i < 16; ++i) {
         float y = 100 + 200 * i;
-        addPrism(pillars, {-pillarX, y, 0}, pillarRadius, height, 8, 100);
-        addPrism(pillars, {pillarX, y, 0}, pillarRadius, height, 8, 100);
+        addPrism(pillars, {-kPillarX, y, 0}, pillarRadius, height, 8, 100);
+        addPrism(pillars, {kPillarX, y, 0}, pillarRadius, height, 8, 100);
     }
     return pillars;
 }
@@ -30,10 +30,10 @@ MeshDesc pillarsMesh()
 MeshDesc wallsMesh()
 {
     MeshDesc walls{.name = "walls", .material = "WALL"};
-    addQuadGrid(walls, {-halfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
-    addQuadGrid(walls, {halfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
-    addQuadGrid(walls, {-halfWidth, 0, 0}, {2 * halfWidth, 0, 0}, {0, 0, height}, 6, 4, 100);
-    addQuadGrid(walls, {-halfWidth, length, 0}, {2 * halfWidth, 0, 0}, {0, 0, height}, 6, 4, 100);
+    addQuadGrid(walls, {-kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
+    addQuadGrid(walls, {kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
+    addQuadGrid(walls, {-kHalfWidth, 0, 0}, {2 * kHalfWidth, 0, 0}, {0, 0, height}, 6, 4, 100);
+    addQuadGrid(walls, {-kHalfWidth, length, 0}, {2 * kHalfWidth, 0, 0}, {0, 0, height}, 6, 4, 100);
     return walls;
 }
 
@@ -42,7 +42,7 @@ MeshDesc beamsMesh()
     MeshDesc beams{.name = "beams", .material = "LIGHT"};
     for (int i = 1; i < 8; ++i) {
         float y = 400.0f * i;
-        addBox(beams, {-halfWidth, y - 10, height - 30}, {halfWidth, y + 10, height}, 100, 100);
+        addBox(beams, {-kHalfWidth, y - 10, height - 30}, {kHalfWidth, y + 10, height}, 100, 100);
     }
     return beams;
 }
@@ -52,11 +52,11 @@ MeshDesc beamsMesh()
 float eyeY(float f) { return 100 + 2950 * f / endFrame; }
 Vec3 eyePath(float f)
 {
-    return {70 * std::sin(2 * pi * f / 300), eyeY(f), 180 + 100 * std::sin(2 * pi * f / 450)};
+    return {70 * std::sin(2 * kPi * f / 300), eyeY(f), 180 + 100 * std::sin(2 * kPi * f / 450)};
 }
 Vec3 targetPath(float f)
 {
-    return {200 * std::sin(2 * pi * f / 600), eyeY(f) + 300, 150 + 60 * std::sin(2 * pi * f / 350)};
+    return {200 * std::sin(2 * kPi * f / 600), eyeY(f) + 300, 150 + 60 * std::sin(2 * kPi * f / 350)};
 }
 
 KeyframerDesc hallKeyframer(const std::vector<MeshDesc>& meshes)
@@ -83,7 +83,7 @@ SceneDesc pillarHallScene()
     s.materials = {{"MARBLE", 3, "marble.png"}, {"PILLAR", 3, "pillar.png"}, {"WALL", 1, ""},
         {"LIGHT", 2, ""}};
     MeshDesc floor{.name = "floor", .material = "MARBLE"};
-    addQuadGrid(floor, {-halfWidth, 0, 0}, {2 * halfWidth, 0, 0}, {0, length, 0}, 6, 32, 100);
+    addQuadGrid(floor, {-kHalfWidth, 0, 0}, {2 * kHalfWidth, 0, 0}, {0, length, 0}, 6, 32, 100);
     s.meshes = {floor, pillarsMesh(), wallsMesh(), beamsMesh()};
     s.lights = {{"sun", {0, 0, 1000}}};
     s.cameras = {{"Camera01", eyePath(0), targetPath(0), 0, 35}};

@@ -28,8 +28,8 @@ std::vector<Task> buildTasks(const std::string& dir, uint64_t seed)
 {
     std::vector<Task> tasks;
     // The music first: the longest task starts before the many short ones.
-    tasks.push_back({musicFile, [dir] {
-        return writeMp3(dir + "/" + musicFile, synthesizeMusic(musicSeconds), musicRate);
+    tasks.push_back({kMusicFile, [dir] {
+        return writeMp3(dir + "/" + kMusicFile, synthesizeMusic(kMusicSeconds), kMusicRate);
     }});
     for (const PictureFile& image : pictureFiles())
         tasks.push_back({image.path, [dir, image, seed] { return writeStandinImage(dir, image, seed); }});
@@ -37,7 +37,7 @@ std::vector<Task> buildTasks(const std::string& dir, uint64_t seed)
         tasks.push_back({t.path, [dir, t, seed] { return writeSceneTexture(dir, t, seed); }});
     for (const StandinScene& s : standinScenes())
         tasks.push_back({s.path, [dir, s] { return writeScene(dir + "/" + s.path, s.scene); }});
-    tasks.push_back({sineTableFile, [dir] { return writeSineTable(dir + "/" + sineTableFile); }});
+    tasks.push_back({kSineTableFile, [dir] { return writeSineTable(dir + "/" + kSineTableFile); }});
     return tasks;
 }
 

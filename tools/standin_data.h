@@ -6,9 +6,9 @@
 
 namespace tools {
 
-constexpr const char* sineTableFile = "sintab.dat";
-constexpr const char* musicFile = "vesk_test2.mp3";
-constexpr double musicSeconds = 125.0;
+constexpr const char* kSineTableFile = "sintab.dat";
+constexpr const char* kMusicFile = "vesk_test2.mp3";
+constexpr double kMusicSeconds = 125.0;
 
 // Every file of the set, relative to its folder.
 std::vector<std::string> standinPaths();

@@ -14,7 +14,7 @@ const std::vector<std::vector<std::string>>& imageLists()
 {
     static const std::vector<std::vector<std::string>> lists = [] {
         std::vector<std::vector<std::string>> all;
-        for (int list = 1; list <= imageListCount; ++list) {
+        for (int list = 1; list <= kImageListCount; ++list) {
             all.emplace_back();
             for (const char* const* file = imageListFiles(list); *file != nullptr; ++file)
                 all.back().emplace_back(*file);
@@ -205,7 +205,7 @@ void drawName(Image& img, const PictureFile& e)
     constexpr int margin = 3;
     const NameStyle style = nameStyle(e.role);
     const int x = style.right ? img.width - margin - textWidth(e.path, 1) : margin;
-    const int y = style.top ? margin : img.height - margin - glyphHeight;
+    const int y = style.top ? margin : img.height - margin - kGlyphHeight;
     drawText(img, e.path, x + 1, y + 1, 1, style.shadow);
     drawText(img, e.path, x, y, 1, style.colour);
 }

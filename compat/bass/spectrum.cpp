@@ -27,9 +27,9 @@ bool makePlan(Plan& plan, int size) {
     plan.size = size;
     plan.config = kiss_fftr_alloc(size, 0, nullptr, nullptr);
     // Periodic Hann: a full-scale sine on a bin centre reads 0.5.
-    const double pi = 3.14159265358979323846;
+    const double kPi = 3.14159265358979323846;
     for (int n = 0; n < size; ++n)
-        plan.window[n] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * pi * n / size));
+        plan.window[n] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * kPi * n / size));
     return plan.config != nullptr;
 }
 

@@ -108,7 +108,7 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND window, DWORD flags)
 HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD, DWORD)
 {
     if ((object->cooperativeFlags & DDSCL_EXCLUSIVE) == 0) return DDERR_NOEXCLUSIVEMODE;
-    if (bitsPerPixel != 32 || width == 0 || height == 0 || width > maxSurfaceSide || height > maxSurfaceSide)
+    if (bitsPerPixel != 32 || width == 0 || height == 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide)
         return DDERR_INVALIDMODE;
     if (SDL_SetWindowFullscreen(sdlWindowOf(object->window), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DDERR_GENERIC;
     if (SDL_RenderSetLogicalSize(object->renderer, static_cast<int>(width), static_cast<int>(height)) != 0)

@@ -51,8 +51,8 @@ HRESULT checkDescription(const DDSURFACEDESC2& description, bool& primary)
     DWORD sized = description.dwFlags & (DDSD_WIDTH | DDSD_HEIGHT);
     if (primary) return sized == 0 ? DD_OK : DDERR_INVALIDPARAMS;
     if (sized != (DDSD_WIDTH | DDSD_HEIGHT)) return DDERR_INVALIDPARAMS;
-    if (description.dwWidth == 0 || description.dwHeight == 0 || description.dwWidth > maxSurfaceSide
-        || description.dwHeight > maxSurfaceSide)
+    if (description.dwWidth == 0 || description.dwHeight == 0 || description.dwWidth > kMaxSurfaceSide
+        || description.dwHeight > kMaxSurfaceSide)
         return DDERR_INVALIDPARAMS;
     return DD_OK;
 }

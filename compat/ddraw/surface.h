@@ -12,7 +12,7 @@
 
 struct DirectDrawObject;
 
-constexpr DWORD maxSurfaceSide = 16384;
+constexpr DWORD kMaxSurfaceSide = 16384;
 
 struct IDirectDrawSurface7 {
     DirectDrawObject* owner;

@@ -12,7 +12,7 @@ struct KeyPair {
 };
 
 // Both keys of a left/right pair give the one generic code, as WM_KEYDOWN reports them.
-constexpr KeyPair keyPairs[] = {
+constexpr KeyPair kKeyPairs[] = {
     { VK_BACK, SDLK_BACKSPACE }, { VK_TAB, SDLK_TAB }, { VK_RETURN, SDLK_RETURN }, { VK_RETURN, SDLK_KP_ENTER },
     { VK_SHIFT, SDLK_LSHIFT }, { VK_SHIFT, SDLK_RSHIFT }, { VK_CONTROL, SDLK_LCTRL }, { VK_CONTROL, SDLK_RCTRL },
     { VK_MENU, SDLK_LALT }, { VK_MENU, SDLK_RALT }, { VK_PAUSE, SDLK_PAUSE }, { VK_CAPITAL, SDLK_CAPSLOCK },
@@ -40,7 +40,7 @@ int virtualKeyFromSdl(SDL_Keycode key)
 {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    for (const KeyPair& pair : keyPairs)
+    for (const KeyPair& pair : kKeyPairs)
         if (pair.key == key) return pair.virtualKey;
     return 0;
 }
@@ -51,7 +51,7 @@ bool sdlHoldsVirtualKey(int virtualKey)
     const Uint8* state = SDL_GetKeyboardState(&keyCount);
     if (virtualKey >= 'A' && virtualKey <= 'Z') return holds(state, keyCount, SDLK_a + (virtualKey - 'A'));
     if (virtualKey >= '0' && virtualKey <= '9') return holds(state, keyCount, SDLK_0 + (virtualKey - '0'));
-    for (const KeyPair& pair : keyPairs)
+    for (const KeyPair& pair : kKeyPairs)
         if (pair.virtualKey == virtualKey && holds(state, keyCount, pair.key)) return true;
     return false;
 }

@@ -8,19 +8,19 @@
 namespace {
 
 // A ring, so that queueing and taking messages never allocates.
-MSG ring[messageQueueCapacity];
+MSG ring[kMessageQueueCapacity];
 int head = 0;
 int count = 0;
 bool tailIsInputMove = false;
 
 MSG& at(int index)
 {
-    return ring[(head + index) % messageQueueCapacity];
+    return ring[(head + index) % kMessageQueueCapacity];
 }
 
 bool append(const MSG& message)
 {
-    if (count == messageQueueCapacity) return false;
+    if (count == kMessageQueueCapacity) return false;
     at(count++) = message;
     return true;
 }
@@ -29,7 +29,7 @@ void removeAt(int index)
 {
     if (index == count - 1) tailIsInputMove = false;
     for (int i = index; i > 0; --i) at(i) = at(i - 1);
-    head = (head + 1) % messageQueueCapacity;
+    head = (head + 1) % kMessageQueueCapacity;
     --count;
 }
 

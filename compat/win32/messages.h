@@ -3,7 +3,7 @@
 // looked at (key-downs with virtual-key codes, mouse moves and buttons, window close as
 // WM_CLOSE); PostMessageA appends. A mouse move arriving behind another mouse move of the same
 // window replaces it, as Windows coalesces them, so a moving mouse cannot flood the queue.
-// The queue holds messageQueueCapacity messages; when full, new messages are dropped.
+// The queue holds kMessageQueueCapacity messages; when full, new messages are dropped.
 #include "compat/win32/window_types.h"
 
 constexpr UINT WM_NULL = 0x0000;
@@ -28,7 +28,7 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_MBUTTON = 0x0010;
 
-constexpr int messageQueueCapacity = 1024;
+constexpr int kMessageQueueCapacity = 1024;
 
 // Never waits. Filters as on Windows: window nullptr for any, (HWND)-1 for messages without a
 // window; message range 0, 0 for all.

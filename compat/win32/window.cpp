@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* handleKey = "morvane.hwnd";
+constexpr const char* kHandleKey = "morvane.hwnd";
 
 Uint32 sdlFlagsOf(DWORD style)
 {
@@ -27,7 +27,7 @@ int sdlPosition(int coordinate)
 HWND windowFromSdlId(Uint32 windowId)
 {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
-    return window == nullptr ? nullptr : static_cast<HWND>(SDL_GetWindowData(window, handleKey));
+    return window == nullptr ? nullptr : static_cast<HWND>(SDL_GetWindowData(window, kHandleKey));
 }
 
 HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
@@ -43,7 +43,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
         SDL_DestroyWindow(sdlWindow);
         return nullptr;
     }
-    SDL_SetWindowData(sdlWindow, handleKey, window);
+    SDL_SetWindowData(sdlWindow, kHandleKey, window);
     if (windowClass->lpfnWndProc(window, WM_CREATE, 0, 0) == -1) {
         SDL_DestroyWindow(sdlWindow);
         delete window;

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int maxClasses = 16;
-constexpr size_t maxNameLength = 255;
+constexpr int kMaxClasses = 16;
+constexpr size_t kMaxNameLength = 255;
 
 struct RegisteredClass {
     WNDCLASSA record;
-    char name[maxNameLength + 1];
+    char name[kMaxNameLength + 1];
 };
 
-RegisteredClass classes[maxClasses];
+RegisteredClass classes[kMaxClasses];
 int classCount = 0;
 
 } // namespace
@@ -23,8 +23,8 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass)
 {
     if (windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr)
         return 0;
-    if (std::strlen(windowClass->lpszClassName) > maxNameLength) return 0;
-    if (findWindowClass(windowClass->lpszClassName) != nullptr || classCount == maxClasses) return 0;
+    if (std::strlen(windowClass->lpszClassName) > kMaxNameLength) return 0;
+    if (findWindowClass(windowClass->lpszClassName) != nullptr || classCount == kMaxClasses) return 0;
     // The caller's name string may not outlive the class, so the table keeps its own copy.
     RegisteredClass& slot = classes[classCount++];
     std::strcpy(slot.name, windowClass->lpszClassName);

@@ -15,7 +15,7 @@ struct KeySymPair {
     KeySym sym;
 };
 
-constexpr KeySymPair keySyms[] = {
+constexpr KeySymPair kKeySyms[] = {
     { VK_ESCAPE, XK_Escape }, { VK_LEFT, XK_Left }, { VK_UP, XK_Up }, { VK_RIGHT, XK_Right },
     { VK_DOWN, XK_Down }, { VK_RETURN, XK_Return }, { VK_SPACE, XK_space },
 };
@@ -24,7 +24,7 @@ KeySym keySymOf(int virtualKey)
 {
     if (virtualKey >= 'A' && virtualKey <= 'Z') return XK_a + (virtualKey - 'A');
     if (virtualKey >= '0' && virtualKey <= '9') return XK_0 + (virtualKey - '0');
-    for (const KeySymPair& pair : keySyms)
+    for (const KeySymPair& pair : kKeySyms)
         if (pair.virtualKey == virtualKey) return pair.sym;
     return NoSymbol;
 }

@@ -7,8 +7,8 @@ const bool fullscreenBuild = MORVANE_WINDOWED == 0;
 
 namespace {
 
-constexpr const char* programName = fullscreenBuild ? "morvane" : "morvane-windowed";
-constexpr const char* pictureMode = fullscreenBuild ? "full screen" : "in a 512 x 384 window";
+constexpr const char* kProgramName = fullscreenBuild ? "morvane" : "morvane-windowed";
+constexpr const char* kPictureMode = fullscreenBuild ? "full screen" : "in a 512 x 384 window";
 
 void printUsage()
 {
@@ -22,7 +22,7 @@ void printUsage()
                 "  Left    take 2 s off the jump and go back by what is left; with nothing left it does nothing\n"
                 "  Up      add the time on screen to synch.txt, one line per press\n"
                 "  Escape  end\n",
-        programName, pictureMode);
+        kProgramName, kPictureMode);
 }
 
 } // namespace

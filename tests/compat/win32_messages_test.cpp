@@ -118,11 +118,11 @@ TEST_F(Win32Messages, PeekFiltersAndNoRemoveLeaveOtherMessagesQueued)
 
 TEST_F(Win32Messages, AFullQueueRefusesPostsAndKeepsItsOrder)
 {
-    for (int i = 0; i < messageQueueCapacity; ++i) ASSERT_TRUE(PostMessageA(window, 0x0400, i, 0)) << i;
+    for (int i = 0; i < kMessageQueueCapacity; ++i) ASSERT_TRUE(PostMessageA(window, 0x0400, i, 0)) << i;
     EXPECT_FALSE(PostMessageA(window, 0x0400, 99999, 0));
     std::vector<MSG> messages = takeAll();
-    ASSERT_EQ(messages.size(), static_cast<size_t>(messageQueueCapacity));
-    for (int i = 0; i < messageQueueCapacity; ++i) ASSERT_EQ(messages[i].wParam, static_cast<WPARAM>(i));
+    ASSERT_EQ(messages.size(), static_cast<size_t>(kMessageQueueCapacity));
+    for (int i = 0; i < kMessageQueueCapacity; ++i) ASSERT_EQ(messages[i].wParam, static_cast<WPARAM>(i));
     EXPECT_TRUE(PostMessageA(window, 0x0400, 0, 0));
 }
 

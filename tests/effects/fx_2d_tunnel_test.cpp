@@ -27,7 +27,7 @@ TEST(FxTunnel2D, TablesHoldAngleAndDepthAroundTheCentre)
         { 0, 0, 0, 0 },
         { 1, 0, 0, 222 },
         { 10, 0, 0, 24 },   // depth 280, low byte
-        { 0, 10, 64, 24 },  // straight below: atan2 is pi / 2
+        { 0, 10, 64, 24 },  // straight below: atan2 is kPi / 2
         { -10, 0, 128, 24 },
         { 0, -10, 192, 24 }, // -64
         { 2, 0, 0, 238 },

@@ -184,7 +184,7 @@ TEST(GridExpanderCasts, TunnelAndPlanePointsHaveTheseValues)
         { "tunnel in flight", &FX_GridExpander::castTunnel, { -40, 60, 1234 }, { -70, 10, -650 }, 20, 30, 52, 293,
             157 },
         { "tunnel production start", &FX_GridExpander::castTunnel, { 0, 180, 0 }, { -90, 0, 0 }, 5, 40, 49, 24, 206 },
-        // A far hit that pins the degree factor to the single-precision pi / 180 (23311 with pi).
+        // A far hit that pins the degree factor to the single-precision kPi / 180 (23311 with kPi).
         { "tunnel far", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 169.09f, 0, 0 }, 32, 32, 0, 23314, 128 },
         { "variant level", &FX_GridExpander::castTunnelVariant, { 0, 0, 0 }, { 0, 0, 0 }, 64, 24, 47, 67, 0 },
         { "variant corner", &FX_GridExpander::castTunnelVariant, { 0, 0, 0 }, { 0, 0, 0 }, 0, 0, 46, 62, 203 },

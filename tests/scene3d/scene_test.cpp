@@ -29,7 +29,7 @@ TEST(Scene, FirstLightCreatesTheLightBitmapsOnce)
     scene.addLight();
     Bitmap* bitmaps = scene.lightBitmaps;
     ASSERT_NE(bitmaps, nullptr);
-    for (int i = 0; i < Scene::lightBitmapCount; i++) {
+    for (int i = 0; i < Scene::kLightBitmapCount; i++) {
         EXPECT_EQ(bitmaps[i].pixels, nullptr);
         EXPECT_EQ(bitmaps[i].width, 0);
         EXPECT_EQ(bitmaps[i].count, 0);
@@ -56,7 +56,7 @@ TEST(Scene, PrepareBuffersGivesSixClipStagesPerFaceAndTheClipOutput)
         for (int i = 0; i < 2; i++) {
             EXPECT_EQ(stage[i].count, 0);
             ASSERT_NE(stage[i].vertices, nullptr);
-            stage[i].vertices[Mesh::clipPolygonSize - 1].u = 1.0f; // whole 9-vertex buffer
+            stage[i].vertices[Mesh::kClipPolygonSize - 1].u = 1.0f; // whole 9-vertex buffer
         }
     }
     EXPECT_EQ(mesh->clipOutputCapacity, 9 * 5);

@@ -8,7 +8,7 @@ using namespace tools;
 
 TEST(BitmapFont, LettersOfEitherCaseShareAGlyphAndUnknownCharactersAreBlank)
 {
-    for (int r = 0; r < glyphHeight; ++r) {
+    for (int r = 0; r < kGlyphHeight; ++r) {
         EXPECT_EQ(glyphRow('a', r), glyphRow('A', r));
         EXPECT_EQ(glyphRow('#', r), 0);
     }
@@ -26,5 +26,5 @@ TEST(BitmapFont, TextIsScaledAndClippedToThePicture)
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(img.pixels[y * 8 + x], (y == 2 || y == 3) && x <= 5 ? 0xFFFFFFFFu : 0u) << x << "," << y;
-    EXPECT_EQ(textWidth("ab", 3), (2 * glyphAdvance - 1) * 3);
+    EXPECT_EQ(textWidth("ab", 3), (2 * kGlyphAdvance - 1) * 3);
 }

@@ -147,7 +147,7 @@ TEST_F(StandinData, MusicDecodesAsStereoOfAtLeast122Seconds)
     int err = 0;
     mpg123_handle* mh = mpg123_new(nullptr, &err);
     ASSERT_NE(mh, nullptr);
-    ASSERT_EQ(mpg123_open(mh, at(musicFile).c_str()), MPG123_OK);
+    ASSERT_EQ(mpg123_open(mh, at(kMusicFile).c_str()), MPG123_OK);
     long rate = 0;
     int channels = 0, encoding = 0;
     ASSERT_EQ(mpg123_getformat(mh, &rate, &channels, &encoding), MPG123_OK);
@@ -188,7 +188,7 @@ TEST_F(StandinData, SameSeedGivesByteIdenticalFilesAndNoOthers)
             found.insert(fs::relative(entry.path(), again).string());
     fs::remove_all(again);
     EXPECT_EQ(found, expected);
-    EXPECT_TRUE(expected.count(sineTableFile));
+    EXPECT_TRUE(expected.count(kSineTableFile));
 }
 
 TEST(StandinImages, SeedChangesThePictures)
