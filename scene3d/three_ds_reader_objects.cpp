@@ -4,6 +4,7 @@
 #include "scene3d/three_ds_reader.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -235,7 +236,9 @@ void Loader3ds::readRenderType()
 
 void Loader3ds::readMappingFilename()
 {
-    char* name = readString();
+    // Owned here, so an ExitProcess that unwinds (a test harness's) leaves nothing behind.
+    const std::unique_ptr<char[]> owned(readString());
+    const char* name = owned.get();
     Material* material = lastMaterial();
     if (material != nullptr) {
         if (!staysInFolder(name)) {
@@ -247,5 +250,4 @@ void Loader3ds::readMappingFilename()
         const std::string path = std::string(directory != nullptr ? directory : "") + name;
         material->addTexture(path.c_str());
     }
-    delete[] name;
 }
