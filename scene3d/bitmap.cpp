@@ -9,8 +9,10 @@ uint32_t* Bitmap::create(int w, int h)
     release();
     width = w;
     height = h;
-    count = w * h;
-    pixels = new uint32_t[static_cast<size_t>(std::max(count, 0))];
+    // A size with no pixels, or more than an int counts, gets an empty block.
+    const int64_t n = static_cast<int64_t>(w) * h;
+    count = n > 0 && n <= INT32_MAX ? static_cast<int>(n) : 0;
+    pixels = new uint32_t[static_cast<size_t>(count)];
     return pixels;
 }
 
@@ -44,6 +46,11 @@ void Bitmap::loadRawTGA(const char* path)
     }
     const int w = header[12] | header[13] << 8;
     const int h = header[14] | header[15] << 8;
+    // Up to 65535 x 65535 in the header: a count past int is refused, the bitmap kept.
+    if (static_cast<int64_t>(w) * h > INT32_MAX) {
+        std::fclose(file);
+        return;
+    }
     create(w, h);
     // No identification field is skipped: the pixel data is taken to follow the header.
     const size_t got = std::fread(pixels, 4, static_cast<size_t>(count), file);

@@ -27,7 +27,8 @@ public:
     int getCount() const { return count; }
 
     void fill(uint32_t colour);
-    // Uncompressed 32-bit TGA, bottom row first in the file. A file that cannot be opened
-    // or has no full header changes nothing; pixels past a short file's end are 0.
+    // Uncompressed 32-bit TGA, bottom row first in the file. A file that cannot be opened,
+    // has no full header or more pixels than an int counts changes nothing; pixels past a
+    // short file's end are 0.
     void loadRawTGA(const char* path);
 };

@@ -29,6 +29,28 @@ inline int32_t stepBy(int32_t value, int32_t step, int64_t n)
     return wrap32(static_cast<int64_t>(sum));
 }
 
+// x in 16.16 and depth with 8 fraction bits along one edge, from its upper corner
+// (any corner type with int x, y and z).
+class FixedDepthEdge {
+public:
+    fixed16 x;
+    int32_t z;
+    fixed16 dx;
+    int32_t dz;
+
+    template <typename Corner>
+    FixedDepthEdge(const Corner& from, const Corner& to)
+        : x(wrap32(static_cast<int64_t>(from.x) * 65536)), z(wrap32(static_cast<int64_t>(from.z) * 256)),
+          dx(fixedEdgeStep(from.x, to.x, 16, from.y, to.y)), dz(fixedEdgeStep(from.z, to.z, 8, from.y, to.y))
+    {
+    }
+    void advance(int64_t rows)
+    {
+        x = stepBy(x, dx, rows);
+        z = stepBy(z, dz, rows);
+    }
+};
+
 // Rows [yFrom, yTo) clipped to [0, rows), drawn by span(y, l, r); l and r arrive
 // positioned at row yFrom and are stepped over the rows cut off above.
 template <typename Edge, typename Span>

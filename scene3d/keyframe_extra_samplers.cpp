@@ -20,7 +20,7 @@ void hermiteBasis(float t, float& h1, float& h2, float& h3, float& h4)
 
 float segmentFraction(int frame, int start, int end)
 {
-    return static_cast<float>(frame - start) / static_cast<float>(end - start);
+    return frameGap(start, frame) / frameGap(start, end);
 }
 
 Vector3* catmullRom(Vector3* out, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t)
@@ -55,8 +55,8 @@ Vector3* KeyframeTrack::samplePositionStepped(Vector3* out, float frame)
         secondFrame = positionKeys[second]->frame;
         framesRead = true;
     }
-    const float span = static_cast<float>(positionKeys[n - 1]->frame - positionKeys[0]->frame);
-    const int sum = firstFrame + truncateToInt(std::fmod(frame, span));
+    const float span = frameGap(positionKeys[0]->frame, positionKeys[n - 1]->frame);
+    const int64_t sum = static_cast<int64_t>(firstFrame) + truncateToInt(std::fmod(frame, span));
     if (sum == secondFrame) {
         if (++first >= n) first = 0;
         if (++second >= n) second = 0;
@@ -65,7 +65,7 @@ Vector3* KeyframeTrack::samplePositionStepped(Vector3* out, float frame)
     }
     *out = positionKeys[first]->position;
     out->lerp(positionKeys[second]->position,
-              static_cast<float>(sum - firstFrame) / static_cast<float>(secondFrame - firstFrame));
+              static_cast<float>(sum - firstFrame) / frameGap(firstFrame, secondFrame));
     return out;
 }
 
@@ -91,7 +91,7 @@ Vector3* KeyframeTrack::samplePositionCatmullRom(Vector3* out, int frame)
     const PositionKey& k1 = *positionKeys[i];
     const PositionKey& k2 = *positionKeys[(i + 1) % n];
     const PositionKey& k3 = *positionKeys[(i + 2) % n];
-    const float u = static_cast<float>(frame - k1.frame) / static_cast<float>(k2.frame - k1.frame);
+    const float u = frameGap(k1.frame, frame) / frameGap(k1.frame, k2.frame);
     return catmullRom(out, k0.position, k1.position, k2.position, k3.position, u);
 }
 
@@ -123,7 +123,7 @@ float KeyframeTrack::sampleRoll(float frame)
     const int n = rollKeyCount;
     if (n == 0) return 0.0f;
     const int f0 = rollKeys[0]->frame;
-    frame = std::fmod(frame, static_cast<float>(rollKeys[n - 1]->frame - f0)) + static_cast<float>(f0);
+    frame = std::fmod(frame, frameGap(f0, rollKeys[n - 1]->frame)) + static_cast<float>(f0);
     if (n == 1 || !(frame > static_cast<float>(f0))) return rollKeys[0]->angle;
     if (rollCursor >= n || static_cast<float>(rollKeys[rollCursor]->frame) > frame) rollCursor = 0;
     int i = rollCursor;
@@ -132,7 +132,7 @@ float KeyframeTrack::sampleRoll(float frame)
     if (rollCursor == n - 1) return rollKeys[n - 1]->angle;
     const RollKey& k0 = *rollKeys[rollCursor];
     const RollKey& k1 = *rollKeys[rollCursor + 1];
-    const float u = (frame - static_cast<float>(k0.frame)) / static_cast<float>(k1.frame - k0.frame);
+    const float u = (frame - static_cast<float>(k0.frame)) / frameGap(k0.frame, k1.frame);
     float h1, h2, h3, h4;
     hermiteBasis(ease(u, k0.spline.easeFrom, k0.spline.easeTo), h1, h2, h3, h4);
     return k0.angle * h1 + k1.angle * h2;
@@ -146,7 +146,7 @@ float KeyframeTrack::sampleRollLinear(float frame)
     // The wrap reads the roll key at the position track's last index; skipped when
     // the roll track has no such key.
     if (positionKeyCount > 0 && lastKey >= 0 && lastKey < n) {
-        frame = std::fmod(frame, static_cast<float>(rollKeys[lastKey]->frame - f0)) +
+        frame = std::fmod(frame, frameGap(f0, rollKeys[lastKey]->frame)) +
                 static_cast<float>(positionKeys[0]->frame);
     }
     if (n == 1 || !(frame > static_cast<float>(f0))) return rollKeys[0]->angle;
@@ -157,6 +157,6 @@ float KeyframeTrack::sampleRollLinear(float frame)
     if (cursor == n - 1) return rollKeys[n - 1]->angle;
     const RollKey& k0 = *rollKeys[cursor];
     const RollKey& k1 = *rollKeys[cursor + 1];
-    const float u = (frame - static_cast<float>(k0.frame)) / static_cast<float>(k1.frame - k0.frame);
+    const float u = (frame - static_cast<float>(k0.frame)) / frameGap(k0.frame, k1.frame);
     return k0.angle + (k1.angle - k0.angle) * u;
 }

@@ -21,8 +21,11 @@ int outcodeOf(T x, T y)
     return code;
 }
 
-// Products of int coordinates are taken in 64 bits: far endpoints would overflow int.
-int64_t scaled(int a, int b, int c) { return static_cast<int64_t>(a) * b / c; }
+// Differences and products of int coordinates are taken in 64 bits: far endpoints would
+// overflow int. The clipped end lies between the two, so it fits int again.
+int64_t difference(int a, int b) { return static_cast<int64_t>(a) - b; }
+float difference(float a, float b) { return a - b; }
+int64_t scaled(int64_t a, int64_t b, int64_t c) { return a * b / c; }
 float scaled(float a, float b, float c) { return a * b / c; }
 
 template <typename T>
@@ -40,17 +43,19 @@ int clipSegment(T* x0, T* y0, T* x1, T* y1)
             std::swap(*y0, *y1);
             std::swap(c0, c1);
         }
+        const auto dx = difference(*x1, *x0);
+        const auto dy = difference(*y1, *y0);
         if (*y0 < 0) {
-            *x0 = static_cast<T>(*x0 - scaled(*x1 - *x0, *y0, *y1 - *y0));
+            *x0 = static_cast<T>(*x0 - scaled(dx, *y0, dy));
             *y0 = 0;
         } else if (*y0 > bottom) {
-            *x0 = static_cast<T>(*x0 + scaled(*x1 - *x0, bottom - *y0, *y1 - *y0));
+            *x0 = static_cast<T>(*x0 + scaled(dx, difference(bottom, *y0), dy));
             *y0 = bottom;
         } else if (*x0 < 0) {
-            *y0 = static_cast<T>(*y0 - scaled(*y1 - *y0, *x0, *x1 - *x0));
+            *y0 = static_cast<T>(*y0 - scaled(dy, *x0, dx));
             *x0 = 0;
         } else {
-            *y0 = static_cast<T>(*y0 + scaled(*y1 - *y0, right - *x0, *x1 - *x0));
+            *y0 = static_cast<T>(*y0 + scaled(dy, difference(right, *x0), dx));
             *x0 = right;
         }
     }

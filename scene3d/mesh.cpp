@@ -58,7 +58,7 @@ void Mesh::allocVertices(int n)
     vertexCapacity = std::max(n, 0);
     vertices = new Vertex[vertexCapacity];
     transformed = new Vertex[vertexCapacity];
-    vertexCount = std::min(vertexCount, vertexCapacity);
+    vertexCount = 0;
 }
 
 void Mesh::allocFaces(int n)
@@ -70,7 +70,7 @@ void Mesh::allocFaces(int n)
     triangles = new Polygon[faceCapacity];
     for (int i = 0; i < faceCapacity; i++)
         triangles[i].vertices = new Vertex[3];
-    faceCount = std::min(faceCount, faceCapacity);
+    faceCount = 0;
 }
 
 void Mesh::allocUVs(int n)
@@ -78,7 +78,7 @@ void Mesh::allocUVs(int n)
     delete[] uvs;
     uvCapacity = std::max(n, 0);
     uvs = new Vector2[uvCapacity];
-    uvCount = std::min(uvCount, uvCapacity);
+    uvCount = 0;
 }
 
 void Mesh::addVertex(Vertex v)

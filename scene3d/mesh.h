@@ -67,8 +67,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Sizing replaces the arrays and keeps the counts (cut to the new size). The add
-    // operations write at the count; an add beyond the allocated size is ignored.
+    // Sizing replaces the arrays with empty lists of that capacity, so a list read again
+    // replaces the earlier one. An add beyond the allocated size is ignored.
     void allocVertices(int n);
     void allocFaces(int n);
     void allocUVs(int n);
@@ -117,6 +117,8 @@ public:
     // The six clip stages and the clip output, sized from the current counts; the
     // triangle polygons come into use with 3 vertices.
     void prepareClipBuffers();
+    // Faces that have clip stages: the face count when the buffers were made.
+    int getClipStageSize() const { return clipStageSize; }
 
 private:
     int vertexCapacity = 0;

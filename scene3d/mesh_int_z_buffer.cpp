@@ -66,36 +66,12 @@ void drawIntZFlatTriangle(uint32_t* pixels, int width, int height, int x0, int y
     IntCorner top{x0, y0, z0};
     IntCorner middle{x1, y1, z1};
     IntCorner bottom{x2, y2, z2};
-    if (top.y > middle.y) std::swap(top, middle);
-    if (top.y > bottom.y) std::swap(top, bottom);
-    if (middle.y > bottom.y) std::swap(middle, bottom);
+    sortByY(top, middle, bottom);
     if ((top.x == middle.x && middle.x == bottom.x) || (top.y == middle.y && middle.y == bottom.y)) return;
-
-    const int dxA = fixedEdgeStep(top.x, middle.x, 16, top.y, middle.y);
-    const int dzA = fixedEdgeStep(top.z, middle.z, 8, top.y, middle.y);
-    const int dxB = fixedEdgeStep(top.x, bottom.x, 16, top.y, bottom.y);
-    const int dzB = fixedEdgeStep(top.z, bottom.z, 8, top.y, bottom.y);
-    const int dxC = fixedEdgeStep(middle.x, bottom.x, 16, middle.y, bottom.y);
-    const int dzC = fixedEdgeStep(middle.z, bottom.z, 8, middle.y, bottom.y);
-    int xA = wrap32(static_cast<int64_t>(top.x) * 65536);
-    int zA = wrap32(static_cast<int64_t>(top.z) * 256);
-    int xB = xA;
-    int zB = zA;
-    int xC = wrap32(static_cast<int64_t>(middle.x) * 65536);
-    int zC = wrap32(static_cast<int64_t>(middle.z) * 256);
-    int y = top.y;
-    for (; y < middle.y; ++y) {
-        drawIntZFlatSpan(pixels, width, height, xA >> 16, xB >> 16, zA, zB, y, colour);
-        xA = wrap32(static_cast<int64_t>(xA) + dxA);
-        zA = wrap32(static_cast<int64_t>(zA) + dzA);
-        xB = wrap32(static_cast<int64_t>(xB) + dxB);
-        zB = wrap32(static_cast<int64_t>(zB) + dzB);
-    }
-    for (; y < bottom.y; ++y) {
-        drawIntZFlatSpan(pixels, width, height, xB >> 16, xC >> 16, zB, zC, y, colour);
-        xB = wrap32(static_cast<int64_t>(xB) + dxB);
-        zB = wrap32(static_cast<int64_t>(zB) + dzB);
-        xC = wrap32(static_cast<int64_t>(xC) + dxC);
-        zC = wrap32(static_cast<int64_t>(zC) + dzC);
-    }
+    // Only the frame's rows are walked; the edges are stepped over the rows cut off.
+    const int rows = std::min(kFrameHeight, height);
+    using Edge = FixedDepthEdge;
+    walkTriangle<Edge>(top, middle, bottom, rows, [&](int y, const Edge& l, const Edge& r) {
+        drawIntZFlatSpan(pixels, width, height, l.x >> 16, r.x >> 16, l.z, r.z, y, colour);
+    });
 }

@@ -47,10 +47,21 @@ void setUpPositions(Mesh& mesh, bool faceFlags)
     }
 }
 
+namespace {
+
+// A face added after the clip buffers were made has no stages and is left out.
+int facesWithStages(const Mesh& mesh, int faceLimit)
+{
+    return faceLimit < mesh.getClipStageSize() ? faceLimit : mesh.getClipStageSize();
+}
+
+} // namespace
+
 void clipFaces(Mesh& mesh, int faceLimit, bool withFlags)
 {
     void (*clip)(Polygon*, const Polygon*, const Plane*) = withFlags ? clipPolygonWithFlags : clipPolygon;
-    for (int i = 0; i < faceLimit; ++i) {
+    const int n = facesWithStages(mesh, faceLimit);
+    for (int i = 0; i < n; ++i) {
         const Polygon* in = &mesh.triangles[i];
         for (int k = 0; k < Mesh::clipStageCount; ++k) {
             Polygon* out = &mesh.clipStages[k][i];
@@ -81,7 +92,8 @@ template <FanCopy copy>
 void fanWith(Mesh& mesh, int faceLimit)
 {
     int count = 0;
-    for (int i = 0; i < faceLimit; ++i) {
+    const int n = facesWithStages(mesh, faceLimit);
+    for (int i = 0; i < n; ++i) {
         const Polygon& polygon = mesh.clipStages[Mesh::clipStageCount - 1][i];
         const Vertex* corner = polygon.vertices;
         // The output is sized for the worst case; the bound only guards a mesh whose

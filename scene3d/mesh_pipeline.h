@@ -17,7 +17,8 @@ void setUpCorners(Mesh& mesh, int faceLimit, bool allEdges, bool withUVs);
 // Positions only, and with faceFlags the face's ab, bc, ca flags on corners 0, 1, 2.
 void setUpPositions(Mesh& mesh, bool faceFlags);
 
-// Every face through frustum planes 0 to 5, stage k into clipStages[k].
+// Faces [0, faceLimit) through frustum planes 0 to 5, stage k into clipStages[k]; both
+// steps stop at the faces that had stages when the buffers were made.
 void clipFaces(Mesh& mesh, int faceLimit, bool withFlags);
 // Fans each final polygon (corner 0, j + 1, j + 2) into clipOutput; sets clipOutputCount.
 void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy);

@@ -75,11 +75,11 @@ Vector3* KeyframeTrack::computeTangent(Vector3* out, int which, int key, int loo
         // Looping ends take their neighbours across the seam.
         p = n - 2;
         q = 1;
-        dPrev = static_cast<float>(positionKeys[n - 1]->frame - positionKeys[n - 2]->frame);
-        dNext = static_cast<float>(positionKeys[1]->frame - positionKeys[0]->frame);
+        dPrev = frameGap(positionKeys[n - 2]->frame, positionKeys[n - 1]->frame);
+        dNext = frameGap(positionKeys[0]->frame, positionKeys[1]->frame);
     } else {
-        dPrev = static_cast<float>(k.frame - positionKeys[p]->frame);
-        dNext = static_cast<float>(positionKeys[q]->frame - k.frame);
+        dPrev = frameGap(positionKeys[p]->frame, k.frame);
+        dNext = frameGap(k.frame, positionKeys[q]->frame);
     }
     const float s = which == 0 ? k.spline.continuity : -k.spline.continuity;
     const float d = which == 0 ? dPrev : dNext;
@@ -100,7 +100,7 @@ Vector3* KeyframeTrack::samplePosition(Vector3* out, float frame)
     }
     const int f0 = positionKeys[0]->frame;
     if ((loopFlags & 3) != 0) {
-        frame = std::fmod(frame, static_cast<float>(positionKeys[lastKey]->frame - f0)) + static_cast<float>(f0);
+        frame = std::fmod(frame, frameGap(f0, positionKeys[lastKey]->frame)) + static_cast<float>(f0);
     }
     // Written as !(frame > f0) so a NaN frame (a zero key span) also holds the first key
     // instead of leaving the search before key 0.
@@ -118,7 +118,7 @@ Vector3* KeyframeTrack::samplePosition(Vector3* out, float frame)
     }
     const PositionKey& k0 = *positionKeys[cursor];
     const PositionKey& k1 = *positionKeys[cursor + 1];
-    const float u = (frame - static_cast<float>(k0.frame)) / static_cast<float>(k1.frame - k0.frame);
+    const float u = (frame - static_cast<float>(k0.frame)) / frameGap(k0.frame, k1.frame);
     const float t = ease(u, k0.spline.easeFrom, k0.spline.easeTo);
     const float t2 = t * t;
     const float t3 = t2 * t;

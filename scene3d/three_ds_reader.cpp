@@ -129,14 +129,14 @@ void Loader3ds::closeFiles()
 
 void Loader3ds::parse()
 {
-    if (input == nullptr || log == nullptr || scene == nullptr) {
-        if (input == nullptr)
-            std::fprintf(stderr, "3DS file could not be opened: %s\n", inputPath ? inputPath : "");
-        else
-            std::fprintf(stderr, "Scene dump could not be opened: %s\n", logPath ? logPath : "");
+    if (input == nullptr || scene == nullptr) {
+        std::fprintf(stderr, "3DS file could not be opened: %s\n", inputPath ? inputPath : "");
         closeFiles();
         return;
     }
+    // A read-only folder loses only the dump, not the scene.
+    if (log == nullptr)
+        std::fprintf(stderr, "Scene dump could not be opened, reading without it: %s\n", logPath ? logPath : "");
     while (readHeader() && readChunk()) {
     }
     logLine("\nFile pointer: %.8X\n", static_cast<unsigned>(position));
@@ -145,7 +145,7 @@ void Loader3ds::parse()
         dropFacesPastVertices(*scene->getMesh(i));
 }
 
-// A vertex list read after the faces may be shorter than the one they were checked against.
+// Faces are read before their vertices may be, or against a vertex list that a later one replaced.
 void Loader3ds::dropFacesPastVertices(Mesh& mesh)
 {
     const int n = mesh.getVertexCount();
@@ -189,7 +189,8 @@ char* Loader3ds::readString()
     uint8_t c = 0;
     while (readU8(c) && c != 0) {
         text.push_back(static_cast<char>(c));
-        std::fputc(c, log);
+        if (log != nullptr)
+            std::fputc(c, log);
     }
     logLine("\n");
     char* result = new char[text.size() + 1];
@@ -275,6 +276,8 @@ bool Loader3ds::readVector(Vector3& v)
 
 void Loader3ds::logLine(const char* format, ...)
 {
+    if (log == nullptr)
+        return;
     va_list args;
     va_start(args, format);
     std::vfprintf(log, format, args);

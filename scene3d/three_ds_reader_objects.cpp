@@ -82,16 +82,12 @@ void Loader3ds::readFaces()
             return;
         const int ab = flags >> 2 & 1, bc = flags >> 1 & 1, ca = flags & 1;
         logLine("Face %i: [%i, %i, %i] Flag: [%i, %i, %i]\n", i, a, b, c, ab, bc, ca);
-        if (mesh == nullptr)
+        // Corners past the vertex list are dropped once the walk is over: the list may come later.
+        if (mesh == nullptr || a < 0 || b < 0 || c < 0)
             continue;
-        const int vertexCount = mesh->getVertexCount();
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
-            continue;
+        // The allocation above emptied the list, so a repeated face list replaces the earlier one.
         const int slot = mesh->getFaceCount();
         mesh->addFace(Face(a, b, c));
-        // A mesh already full (a repeated face list kept its earlier faces) drops the face.
-        if (mesh->getFaceCount() == slot)
-            continue;
         faceSlots[static_cast<size_t>(i)] = slot;
         mesh->getFace(slot)->setEdgeFlags(
             static_cast<uint8_t>(ab), static_cast<uint8_t>(bc), static_cast<uint8_t>(ca));

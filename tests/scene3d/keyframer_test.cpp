@@ -230,3 +230,32 @@ TEST(UnusedSamplers, SegmentTimeAndCatmullRom)
     catmullRom(&out, Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(0, 4, 0), Vector3(0, 4, 0), 0.5f);
     EXPECT_EQ(out.y, 2.0f);
 }
+
+// Frames read from a file are 32-bit and may lie 2^31 or more apart: the gaps are taken
+// without overflow, so the spline stays finite.
+TEST(FarApartKeys, GapsBeyondIntStayFinite)
+{
+    constexpr int kMin = INT32_MIN;
+    constexpr int kMax = INT32_MAX;
+    Keyframer kf;
+    // Gaps 2^31 and 2^31 - 1 both become 2^31 as floats: the middle key weighs them evenly.
+    KeyframeTrack* three = makeTrack(kf, {{kMin, 0.0f}, {0, 1.0f}, {kMax, 2.0f}}, 0.0f);
+    expectTangents(three, 1, 1.0f, 1.0f);
+
+    // One segment of 2^32 - 1 frames (2^32 as a float): frame 0 is its middle, and a
+    // wrapping sampler reaches it from 2^31.
+    constexpr float kWrapsToZero = 2147483648.0f;
+    KeyframeTrack* two = makeTrack(kf, {{kMin, 0.0f}, {kMax, 2.0f}}, 0.0f);
+    EXPECT_EQ(sampleX(two, 0.0f), 1.0f);
+    KeyframeTrack* looping = makeTrack(kf, {{kMin, 0.0f}, {kMax, 2.0f}}, 0.0f, 1);
+    EXPECT_EQ(sampleX(looping, kWrapsToZero), 1.0f);
+    EXPECT_EQ(two->segmentTime(0), 0.5f);
+
+    RollKey* first = two->addRollKey();
+    first->frame = kMin;
+    RollKey* last = two->addRollKey();
+    last->frame = kMax;
+    last->angle = 4.0f;
+    EXPECT_EQ(two->sampleRoll(kWrapsToZero), 2.0f);
+    EXPECT_EQ(two->sampleRollLinear(kWrapsToZero), 2.0f);
+}

@@ -82,13 +82,42 @@ TEST_F(Lines, BlendMovesTowardTheColourAndRoundsDown)
     EXPECT_EQ(at(50, 20), 0x0000000Fu);
 }
 
-// Plots at row height and beyond stay inside a target smaller than the screen.
+// Plots at the target's height and beyond are dropped; a plot past the right edge lands at
+// the start of the next row (only the index is bounded). A row of sentinels follows the target.
 TEST_F(Lines, SmallTargetIsNeverOverrun)
 {
-    std::vector<uint32_t> small(40 * 10, kOpaqueBlack);
-    drawLineAA(small.data(), 0.0f, 9.7f, 39.0f, 9.2f, 40, 10, 0xFFFFFF);
-    drawLineAA(small.data(), 39.6f, 0.0f, 39.2f, 30.0f, 40, 10, 0xFFFFFF);
-    EXPECT_EQ(small[9 * 40 + 20] >> 24, 0u);
+    constexpr int w = 40;
+    constexpr int h = 10;
+    struct Case {
+        float x0, y0, x1, y1;
+        std::vector<std::pair<Points, uint32_t>> expected;
+    };
+    Points rowMiddle;
+    for (int x = 1; x <= 38; ++x) rowMiddle.insert({x, 9});
+    Points wrappedFull{{0, 1}};
+    Points wrappedClear;
+    for (int y = 2; y <= 9; ++y) {
+        wrappedFull.insert({0, y});
+        wrappedClear.insert({1, y});
+    }
+    const Case cases[] = {
+        // Row 9 at half weight each side: ends 63 x 255 >> 8 = 62, the rest 128 x 255 >> 8 = 127.
+        {0.0f, 9.5f, 39.0f, 9.5f, {{{{0, 9}, {39, 9}}, 0x003E3E3Eu}, {rowMiddle, 0x007F7F7Fu}}},
+        // x 39.5 rounds to column 40: full weight there, weight 0 (alpha cleared) beside it.
+        {39.5f, 0.0f, 39.5f, 30.0f, {{wrappedFull, 0x00FEFEFEu}, {wrappedClear, 0x00000000u}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> small((h + 1) * w, kOpaqueBlack);
+        drawLineAA(small.data(), c.x0, c.y0, c.x1, c.y1, w, h, 0xFFFFFF);
+        for (int y = 0; y <= h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                uint32_t want = kOpaqueBlack;
+                for (const auto& [points, colour] : c.expected)
+                    if (points.count({x, y}) != 0) want = colour;
+                ASSERT_EQ(small[y * w + x], want) << x << "," << y << " of line from " << c.x0 << "," << c.y0;
+            }
+        }
+    }
 }
 
 TEST_F(Lines, PlainLinePasses)
@@ -187,6 +216,12 @@ TEST(LineClipping, CohenSutherland)
     x0 = -100000, y0 = -100000, x1 = 100000, y1 = 100000;
     EXPECT_EQ(clipLine(&x0, &y0, &x1, &y1), 1);
     EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(383, 383));
+    EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(0, 0));
+
+    // Ends four billion apart: the differences exceed 32 bits too.
+    x0 = -2000000000, y0 = -100, x1 = 2000000000, y1 = 100;
+    EXPECT_EQ(clipLine(&x0, &y0, &x1, &y1), 1);
+    EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(511, 1));
     EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(0, 0));
 
     float fx0 = -10.0f, fy0 = 0.0f, fx1 = 10.0f, fy1 = 20.0f;

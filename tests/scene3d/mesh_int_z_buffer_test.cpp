@@ -85,6 +85,27 @@ TEST_F(MeshIntZ, DegenerateTrianglesDrawNothing)
         ASSERT_EQ(p, 0u);
 }
 
+// Corners two billion rows away: only the frame's rows are walked, the edges stepped over
+// the rest, so the far ends do not cost a pass over every row.
+TEST_F(MeshIntZ, FarCornersDrawOnlyTheFramesRows)
+{
+    struct Case {
+        int x0, y0, x1, y1, x2, y2;
+        int lastRow;
+    };
+    const Case cases[] = {
+        {100, 0, 300, 0, 200, 2000000000, 383},
+        {100, -2000000000, 300, -2000000000, 200, 383, 382},
+    };
+    for (const Case& c : cases) {
+        make(512, 384);
+        drawIntZFlatTriangle(pixels.data(), width, height, c.x0, c.y0, 0, c.x1, c.y1, 0, c.x2, c.y2, 0, 0x9);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(at(x, y), x >= 100 && x < 300 && y <= c.lastRow ? 0x9u : 0u) << x << "," << y;
+    }
+}
+
 TEST(PointProjection, FlipZNegatesTheCallersDepthFirst)
 {
     Vector3 p(0, 0, 5);

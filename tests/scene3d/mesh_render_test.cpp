@@ -359,6 +359,36 @@ TEST_F(MeshRender, MeshWithoutClipBuffersIsNotDrawn)
     EXPECT_TRUE(untouched());
 }
 
+// Buffers are made for the faces present; a face added later within the allocation has
+// none, so it is left out and the others draw as they would alone.
+TEST_F(MeshRender, FaceAddedAfterTheBuffersIsNotDrawn)
+{
+    Mesh late;
+    late.allocVertices(4);
+    for (const Vector3& p : {at(100, 50), at(200, 50), at(200, 150), at(100, 150)})
+        late.addVertex(Vertex(p));
+    late.allocFaces(2);
+    late.addFace(Face(0, 1, 2));
+    late.faces[0].setEdgeFlags(1, 1, 1);
+    late.prepareClipBuffers();
+    late.addFace(Face(0, 2, 3));
+    late.faces[1].setEdgeFlags(1, 1, 1);
+    late.resetVertices();
+    build({at(100, 50), at(200, 50), at(200, 150), at(100, 150)}, {Face(0, 1, 2)});
+    for (int mode : {1, 2, 4, 7, 16}) {
+        std::fill(screen.begin(), screen.end(), kBackground);
+        clearZBuffer();
+        render(mode);
+        const std::vector<uint32_t> alone = screen;
+        std::fill(screen.begin(), screen.end(), kBackground);
+        clearZBuffer();
+        late.renderMode = mode;
+        late.render(screen.data(), kW, kH, nullptr);
+        EXPECT_EQ(late.clipOutputCount, mesh.clipOutputCount) << mode;
+        EXPECT_TRUE(screen == alone) << mode;
+    }
+}
+
 // Random triangles through every plane and behind the eye, in every mode: the sanitizer
 // build catches any write outside the screen, depth buffer or mesh buffers.
 TEST_F(MeshRender, EveryModeStaysInsideItsBuffers)

@@ -105,18 +105,28 @@ TEST(Mesh, TransformsComposeInCallOrderAndLeaveTheLoadedVertices)
     delete mesh;
 }
 
-TEST(Mesh, AllocationFillsInOrderAndASecondAllocationKeepsTheCount)
+TEST(Mesh, AllocationFillsInOrderAndASecondAllocationStartsAnEmptyList)
 {
     Mesh mesh;
     mesh.allocVertices(4);
+    mesh.allocFaces(2);
+    mesh.allocUVs(2);
     for (int i = 0; i < 4; i++)
         mesh.addVertex(Vertex(Vector3(static_cast<float>(i), 0, -1)));
+    mesh.addFace(Face(0, 1, 2));
+    mesh.addUV(0.5f, 0.5f);
     EXPECT_EQ(mesh.getVertexCount(), 4);
     EXPECT_EQ(mesh.getVertex(3)->position.x, 3.0f);
 
     mesh.allocVertices(4);
-    EXPECT_EQ(mesh.getVertexCount(), 4);
-    EXPECT_EQ(mesh.getVertex(3)->position.x, 0.0f);
+    mesh.allocFaces(2);
+    mesh.allocUVs(2);
+    EXPECT_EQ(mesh.getVertexCount(), 0);
+    EXPECT_EQ(mesh.getFaceCount(), 0);
+    EXPECT_EQ(mesh.uvCount, 0);
+    mesh.addVertex(Vertex(Vector3(9, 0, -1)));
+    EXPECT_EQ(mesh.getVertexCount(), 1);
+    EXPECT_EQ(mesh.getVertex(0)->position.x, 9.0f);
 }
 
 TEST(Mesh, AddsBeyondTheAllocationAreIgnored)
@@ -134,8 +144,6 @@ TEST(Mesh, AddsBeyondTheAllocationAreIgnored)
     EXPECT_EQ(mesh.faceCount, 1);
     EXPECT_EQ(mesh.uvCount, 1);
 
-    mesh.allocVertices(0); // a smaller allocation cuts the count to fit
-    EXPECT_EQ(mesh.vertexCount, 0);
 }
 
 TEST(Mesh, SetColorChoosesFillOrLineColourOrNothing)

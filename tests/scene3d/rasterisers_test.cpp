@@ -254,8 +254,15 @@ TEST_F(Rasteriser, NoDepthAndAffineVariants)
     drawAffineTexturedTriangle(screen.data(), kW, kH, tri, texture.data(), 4, 4);
     EXPECT_EQ(at(210, 10), texture[2]);
     EXPECT_NEAR(zBuffer[10 * kW + 210], -0.6625f, 1e-5f);
+    // Coordinates far outside 0..1 clamp to the texture's edges on each side; the same
+    // depths again are at least the stored ones, so every pixel is redrawn.
     ScreenVertex bad[3] = {sv(100, 10, -4, 5, -7), sv(300, 10, -1, 9, 9), sv(100, 30, -4, -3, 2)};
     drawAffineTexturedTriangle(screen.data(), kW, kH, bad, texture.data(), 4, 4);
+    EXPECT_EQ(at(110, 10), texture[3]);  // u 5.2, v -6.2
+    EXPECT_EQ(at(210, 10), texture[15]); // u 7.2, v 1.8
+    EXPECT_EQ(at(100, 29), texture[12]); // u -2.6, v 1.55
+    EXPECT_EQ(at(100, 24), texture[0]);  // u -0.6, v -0.7
+    EXPECT_EQ(at(124, 22), texture[6]);  // u 0.68, v 0.32: inside, neither clamped
 }
 
 TEST_F(Rasteriser, HorizontalDepthSpans)

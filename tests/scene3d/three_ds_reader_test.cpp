@@ -474,15 +474,69 @@ TEST_F(ThreeDsReader, MissingFileLeavesTheSceneEmptyWithOneErrorLine)
     EXPECT_EQ(scene.getMeshCount(), 0);
 }
 
-TEST_F(ThreeDsReader, DumpThatCannotBeCreatedLeavesTheSceneEmpty)
+TEST_F(ThreeDsReader, DumpThatCannotBeCreatedStillFillsTheScene)
 {
     const std::string path = dir + "scene.3ds";
-    tools::writeChunkFile(path, mainWith({editorWith({tools::materialBlock({"M", 1, ""})})}));
+    tools::writeChunkFile(path, mainWith({editorWith({tools::materialBlock({"M", 1, ""}),
+        tools::meshObject({"Tri", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 0x7}}, {}, "M"})})}));
     testing::internal::CaptureStderr();
     loadFile(path, dir + "no/such/folder/");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_EQ(scene.getMaterialCount(), 0);
+    EXPECT_NE(err.find("no/such/folder/scene.txt"), std::string::npos) << err;
+    ASSERT_EQ(scene.getMaterialCount(), 1);
+    EXPECT_STREQ(scene.getMaterial(0)->name, "M");
+    ASSERT_EQ(scene.getMeshCount(), 1);
+    EXPECT_STREQ(scene.getMesh(0)->name, "Tri");
+    EXPECT_EQ(scene.getMesh(0)->faceCount, 1);
+    EXPECT_EQ(scene.getMesh(0)->vertexCount, 3);
+}
+
+// Faces are checked against the vertices once the walk is over, so a face list may come first.
+TEST_F(ThreeDsReader, FaceListBeforeVertexListKeepsItsFaces)
+{
+    Chunk trimesh{tools::CHUNK_TRIANGLE_MESH};
+    Chunk& faces = tools::addChild(trimesh, tools::faceListChunk({{0, 1, 3, 0x7}, {2, 1, 0, 0x4}}));
+    tools::addChild(faces, tools::faceMaterialChunk("M", {1}));
+    tools::addChild(trimesh, tools::vertexListChunk({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    Chunk object = tools::objectChunk("Late");
+    tools::addChild(object, trimesh);
+    load(mainWith({editorWith({tools::materialBlock({"A", 1, ""}), tools::materialBlock({"M", 2, ""}), object})}));
+    const Mesh& mesh = *scene.getMesh(0);
+    EXPECT_EQ(mesh.vertexCount, 3);
+    ASSERT_EQ(mesh.faceCount, 1);
+    EXPECT_EQ(mesh.faces[0].a, 2);
+    EXPECT_EQ(mesh.faces[0].c, 0);
+    EXPECT_EQ(mesh.faces[0].edgeAB, 1);
+    EXPECT_EQ(mesh.faces[0].edgeBC, 0);
+    EXPECT_EQ(mesh.faces[0].material, 1);
+}
+
+TEST_F(ThreeDsReader, RepeatedListsReplaceTheEarlierOnes)
+{
+    Chunk trimesh{tools::CHUNK_TRIANGLE_MESH};
+    tools::addChild(trimesh, tools::vertexListChunk({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    tools::addChild(trimesh, tools::faceListChunk({{0, 1, 2, 0x7}, {2, 1, 0, 0x7}}));
+    tools::addChild(trimesh, tools::mappingChunk({{0.5f, 0.5f}}));
+    Chunk& faces = tools::addChild(trimesh, tools::faceListChunk({{1, 2, 3, 0x1}}));
+    tools::addChild(faces, tools::faceMaterialChunk("M", {0}));
+    tools::addChild(trimesh, tools::vertexListChunk({{5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}}));
+    tools::addChild(trimesh, tools::mappingChunk({{0.25f, 0.0f}, {0.75f, 1.0f}}));
+    Chunk object = tools::objectChunk("Twice");
+    tools::addChild(object, trimesh);
+    load(mainWith({editorWith({tools::materialBlock({"A", 1, ""}), tools::materialBlock({"M", 2, ""}), object})}));
+    const Mesh& mesh = *scene.getMesh(0);
+    ASSERT_EQ(mesh.vertexCount, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(mesh.vertices[i].position.x, 5.0f + static_cast<float>(i)) << i;
+    ASSERT_EQ(mesh.faceCount, 1);
+    EXPECT_EQ(mesh.faces[0].a, 1);
+    EXPECT_EQ(mesh.faces[0].c, 3);
+    EXPECT_EQ(mesh.faces[0].edgeCA, 1);
+    EXPECT_EQ(mesh.faces[0].material, 1);
+    ASSERT_EQ(mesh.uvCount, 2);
+    EXPECT_EQ(mesh.uvs[0].x, 0.25f);
+    EXPECT_EQ(mesh.uvs[1].y, 0.0f);
 }
 
 TEST_F(ThreeDsReader, TextureNamesMayNotLeaveTheSceneFolder)
