@@ -1,31 +1,54 @@
 #include "fuzz/work_folder.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+const std::string kPrefix = "morvane-fuzz-";
+
+// The fuzzing engine may end a process without running destructors: folders whose process is
+// gone are removed by the next harness that starts.
+void removeStaleFolders(const fs::path& base)
+{
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(base, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ignored);
+    }
+}
 
 struct Folder {
     std::string path;
 
     Folder()
     {
-        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/morvane-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        removeStaleFolders(base);
+        const fs::path own = base / (kPrefix + std::to_string(getpid()));
+        std::error_code failed;
+        fs::remove_all(own, failed);
+        if (!fs::create_directory(own, failed)) {
+            std::fprintf(stderr, "cannot make %s\n", own.c_str());
             std::abort();
         }
-        path = pattern + "/";
+        path = own.string() + "/";
     }
     ~Folder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        fs::remove_all(path, ignored);
     }
 };
 
