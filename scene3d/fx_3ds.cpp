@@ -2,6 +2,7 @@
 #include "core/frame_size.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,17 +20,19 @@ std::string folderOf(const char* path)
 FX_3ds::FX_3ds(int width, int height, const char* path) : Effect(width, height)
 {
     setBlendMode(kBlendNone);
-    scene = new Scene();
+    // Held here until loaded: an ExitProcess that unwinds (a test harness's) frees it.
+    std::unique_ptr<Scene> loading = std::make_unique<Scene>();
     loader.open(path);
     const std::string folder = folderOf(path);
     loader.setDirectory(folder.c_str());
     // The dump replaces whatever dump the scene's folder held.
     const std::string dumpPath = folder + "scene.txt";
-    loader.openLog(dumpPath.c_str(), scene);
+    loader.openLog(dumpPath.c_str(), loading.get());
     loader.parse();
     loader.logPath = nullptr; // the string ends with the constructor
-    scene->applyMapping();
-    scene->prepareBuffers();
+    loading->applyMapping();
+    loading->prepareBuffers();
+    scene = loading.release();
     timeOffset = 0.0f;
     speed = 1.0f;
 }

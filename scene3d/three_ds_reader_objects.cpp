@@ -4,6 +4,7 @@
 #include "scene3d/three_ds_reader.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -231,7 +232,9 @@ void Loader3ds::readRenderType()
 
 void Loader3ds::readMappingFilename()
 {
-    char* name = readString();
+    // Owned here, so an ExitProcess that unwinds (a test harness's) leaves nothing behind.
+    const std::unique_ptr<char[]> owned(readString());
+    const char* name = owned.get();
     Material* material = lastMaterial();
     if (material != nullptr) {
         if (!staysInFolder(name)) {
@@ -245,5 +248,4 @@ void Loader3ds::readMappingFilename()
         const std::string path = std::string(directory != nullptr ? directory : "") + name;
         material->addTexture(path.c_str());
     }
-    delete[] name;
 }
