@@ -26,18 +26,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kFramesPerSecond = 60;
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double memcpyMicroseconds()
 {
     std::vector<uint32_t> from(kFrameWidth * kFrameHeight, 0x12345678), to(kFrameWidth * kFrameHeight);
     constexpr int rounds = 2000;
     auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i)
-    {
+    for (int i = 0; i < rounds; ++i) {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
         asm volatile("" : : "r"(to.data()) : "memory");
     }
@@ -47,16 +43,14 @@ double memcpyMicroseconds()
 uint64_t frameHash(const PixelArray& screen)
 {
     uint64_t hash = 14695981039346656037ull; // FNV-1a over the pixel words
-    for (int i = 0; i < screen.count; ++i)
-    {
+    for (int i = 0; i < screen.count; ++i) {
         hash ^= screen.pixels[i];
         hash *= 1099511628211ull;
     }
     return hash;
 }
 
-struct Options
-{
+struct Options {
     const char* dir = MORVANE_STANDIN_DIR;
     float from = 0.0f;
     float to = kProductionEnd;
@@ -65,8 +59,7 @@ struct Options
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i < argc; ++i)
-    {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--from" && hasValue)
@@ -88,27 +81,23 @@ bool parseOptions(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parseOptions(argc, argv, options))
-    {
+    if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: bench_frame_bench [DATA_DIR] [--from S] [--to S] [--hashes FILE]\n");
         return 2;
     }
-    if (chdir(options.dir) != 0)
-    {
+    if (chdir(options.dir) != 0) {
         std::fprintf(stderr, "cannot enter %s (build the standin_data target first)\n", options.dir);
         return 1;
     }
     FILE* hashes = nullptr;
-    if (options.hashes && !(hashes = std::fopen(options.hashes, "w")))
-    {
+    if (options.hashes && !(hashes = std::fopen(options.hashes, "w"))) {
         std::fprintf(stderr, "cannot write %s\n", options.hashes);
         return 1;
     }
     auto start = Clock::now();
     setupFrustum(256, 503, 375, -1, -10000);
     EffectManager* manager = new EffectManager;
-    if (hashes)
-    {
+    if (hashes) {
         // As the golden frame test: a silent spectrum and a fixed random sequence.
         std::fill(fftBuffer, fftBuffer + 1024, 0.0f);
         std::srand(1);
@@ -121,41 +110,32 @@ int main(int argc, char** argv)
     const int total = static_cast<int>(kProductionEnd * kFramesPerSecond);
     std::vector<double> frames, perSecond(static_cast<size_t>(kProductionEnd) + 1, 0.0);
     std::vector<int> perSecondCount(perSecond.size(), 0);
-    for (int frame = 0; frame < total; ++frame)
-    {
+    for (int frame = 0; frame < total; ++frame) {
         const float t = static_cast<float>(frame) / kFramesPerSecond;
         auto begin = Clock::now();
         const PixelArray* screen = manager->run(t);
         const double cost = secondsSince(begin) * 1e6;
-        if (hashes)
-            std::fprintf(hashes, "%d %016" PRIx64 "\n", frame, frameHash(*screen));
-        if (t < options.from || t >= options.to)
-            continue;
+        if (hashes) std::fprintf(hashes, "%d %016" PRIx64 "\n", frame, frameHash(*screen));
+        if (t < options.from || t >= options.to) continue;
         frames.push_back(cost);
         perSecond[frame / kFramesPerSecond] += cost;
         ++perSecondCount[frame / kFramesPerSecond];
     }
-    if (hashes)
-        std::fclose(hashes);
-    if (frames.empty())
-    {
+    if (hashes) std::fclose(hashes);
+    if (frames.empty()) {
         std::fprintf(stderr, "no frame in the range\n");
         return 1;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     double average = 0;
-    for (double f : frames)
-        average += f;
+    for (double f : frames) average += f;
     average /= static_cast<double>(frames.size());
     const double p99 = sorted[sorted.size() * 99 / 100];
     size_t slowest = 0;
-    for (size_t s = 0; s < perSecond.size(); ++s)
-    {
-        if (perSecondCount[s] > 0)
-            perSecond[s] /= perSecondCount[s];
-        if (perSecond[s] > perSecond[slowest])
-            slowest = s;
+    for (size_t s = 0; s < perSecond.size(); ++s) {
+        if (perSecondCount[s] > 0) perSecond[s] /= perSecondCount[s];
+        if (perSecond[s] > perSecond[slowest]) slowest = s;
     }
     const double copy = memcpyMicroseconds();
 

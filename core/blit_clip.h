@@ -16,10 +16,10 @@ struct BlitClip {
 inline BlitClip clipBlit(int x, int y, int srcW, int srcH, int clipW, int clipH)
 {
     // 64-bit edges, so positions near the int limits cannot overflow.
-    const int64_t k0 = std::max<int64_t>(0, -int64_t { x });
-    const int64_t k1 = std::min<int64_t>(srcW, int64_t { clipW } - x);
-    const int64_t r0 = std::max<int64_t>(0, -int64_t { y });
-    const int64_t r1 = std::min<int64_t>(srcH, int64_t { clipH } - y);
+    const int64_t k0 = std::max<int64_t>(0, -int64_t {x});
+    const int64_t k1 = std::min<int64_t>(srcW, int64_t {clipW} - x);
+    const int64_t r0 = std::max<int64_t>(0, -int64_t {y});
+    const int64_t r1 = std::min<int64_t>(srcH, int64_t {clipH} - y);
     BlitClip c;
     if (k1 <= k0 || r1 <= r0) return c;
     c.firstColumn = static_cast<int>(k0);
@@ -32,19 +32,19 @@ inline BlitClip clipBlit(int x, int y, int srcW, int srcH, int clipW, int clipH)
 // Destination pixel of box pixel (k, r); only for visible pixels.
 inline uint32_t* blitTarget(uint32_t* dst, int dstStride, int x, int y, int k, int r)
 {
-    return dst + (int64_t { y } + r) * dstStride + (int64_t { x } + k);
+    return dst + (int64_t {y} + r) * dstStride + (int64_t {x} + k);
 }
 
 // d = op(d, s) for every source pixel whose place (x + k, y + r) lies inside clipW x clipH;
 // dstStride is the destination's row width.
 template <class Op>
-inline void blitSprite(uint32_t* dst, int dstStride, int clipW, int clipH, int x, int y, const uint32_t* src,
-    int srcW, int srcH, Op op)
+inline void blitSprite(uint32_t* dst, int dstStride, int clipW, int clipH, int x, int y, const uint32_t* src, int srcW,
+                       int srcH, Op op)
 {
     const BlitClip c = clipBlit(x, y, srcW, srcH, clipW, clipH);
     if (c.columns == 0) return;
     uint32_t* d = blitTarget(dst, dstStride, x, y, c.firstColumn, c.firstRow);
-    const uint32_t* s = src + int64_t { c.firstRow } * srcW + c.firstColumn;
+    const uint32_t* s = src + int64_t {c.firstRow} * srcW + c.firstColumn;
     for (int rows = c.rows; rows > 0; --rows) {
         combinePixels(d, s, c.columns, op);
         d += dstStride;

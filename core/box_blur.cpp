@@ -8,9 +8,9 @@
 namespace {
 
 struct BoxBlurState {
-    std::vector<int32_t> addIndex;    // per position: the pixel entering the window
-    std::vector<int32_t> removeIndex; // per position: the pixel leaving it
-    std::vector<int32_t> divide;      // entry i: i / (2r + 1)
+    std::vector<int32_t> addIndex;         // per position: the pixel entering the window
+    std::vector<int32_t> removeIndex;      // per position: the pixel leaving it
+    std::vector<int32_t> divide;           // entry i: i / (2r + 1)
     std::vector<int32_t> red, green, blue; // the horizontal pass's averages
 };
 
@@ -26,10 +26,10 @@ struct BlurShape {
 bool fitsState(const BlurShape& b, const BoxBlurState& s)
 {
     const int64_t span = std::max(b.width, b.height);
-    const int64_t planes = int64_t { b.width } * b.height;
-    const int64_t sums = 256 * (2 * int64_t { b.radius } + 1);
-    return span <= static_cast<int64_t>(s.addIndex.size()) && planes <= static_cast<int64_t>(s.red.size())
-        && sums <= static_cast<int64_t>(s.divide.size());
+    const int64_t planes = int64_t {b.width} * b.height;
+    const int64_t sums = 256 * (2 * int64_t {b.radius} + 1);
+    return span <= static_cast<int64_t>(s.addIndex.size()) && planes <= static_cast<int64_t>(s.red.size()) &&
+           sums <= static_cast<int64_t>(s.divide.size());
 }
 
 void blurRows(const uint32_t* src, const BlurShape& b, BoxBlurState& s)
@@ -42,7 +42,7 @@ void blurRows(const uint32_t* src, const BlurShape& b, BoxBlurState& s)
     }
     const int32_t* div = s.divide.data();
     for (int row = 0; row < b.height; ++row) {
-        const uint32_t* in = src + int64_t { row } * w;
+        const uint32_t* in = src + int64_t {row} * w;
         int sr = 0, sg = 0, sb = 0;
         for (int i = -r; i <= r; ++i) {
             const uint32_t p = in[std::min(w - 1, std::max(i, 0))];
@@ -50,9 +50,9 @@ void blurRows(const uint32_t* src, const BlurShape& b, BoxBlurState& s)
             sg += greenOf(p);
             sb += blueOf(p);
         }
-        int32_t* outR = s.red.data() + int64_t { row } * w;
-        int32_t* outG = s.green.data() + int64_t { row } * w;
-        int32_t* outB = s.blue.data() + int64_t { row } * w;
+        int32_t* outR = s.red.data() + int64_t {row} * w;
+        int32_t* outG = s.green.data() + int64_t {row} * w;
+        int32_t* outB = s.blue.data() + int64_t {row} * w;
         const int32_t* add = s.addIndex.data();
         const int32_t* remove = s.removeIndex.data();
         for (int n = w; n > 0; --n) {
@@ -86,7 +86,7 @@ void blurColumns(uint32_t* dst, const BlurShape& b, BoxBlurState& s)
         int sr = 0, sg = 0, sb = 0;
         for (int i = -r; i <= r; ++i) {
             // The bottom clamp matters only for a radius not smaller than the height.
-            const int64_t at = int64_t { std::min(h - 1, std::max(i, 0)) } * w;
+            const int64_t at = int64_t {std::min(h - 1, std::max(i, 0))} * w;
             sr += pr[at];
             sg += pg[at];
             sb += pb[at];
@@ -95,8 +95,8 @@ void blurColumns(uint32_t* dst, const BlurShape& b, BoxBlurState& s)
         const int32_t* add = s.addIndex.data();
         const int32_t* remove = s.removeIndex.data();
         for (int n = h; n > 0; --n, out += w, ++add, ++remove) {
-            *out = 0xFF000000u + (static_cast<uint32_t>(div[sr]) << 16) + (static_cast<uint32_t>(div[sg]) << 8)
-                + static_cast<uint32_t>(div[sb]);
+            *out = 0xFF000000u + (static_cast<uint32_t>(div[sr]) << 16) + (static_cast<uint32_t>(div[sg]) << 8) +
+                   static_cast<uint32_t>(div[sb]);
             sr += pr[*add] - pr[*remove];
             sg += pg[*add] - pg[*remove];
             sb += pb[*add] - pb[*remove];
@@ -112,7 +112,7 @@ void initBoxBlur(int width, int height, int radius)
     const size_t h = static_cast<size_t>(std::max(height, 0));
     const size_t span = std::max(w, h);
     const size_t planes = w * h;
-    const int64_t d = 2 * int64_t { radius } + 1;
+    const int64_t d = 2 * int64_t {radius} + 1;
     state.addIndex.assign(span, 0);
     state.removeIndex.assign(span, 0);
     state.divide.assign(radius >= 1 ? static_cast<size_t>(256) * static_cast<size_t>(d) : 0, 0);
@@ -128,7 +128,7 @@ void boxBlur(const uint32_t* src, uint32_t* dst, int width, int height, int radi
 {
     if (radius < 1 || width <= 0 || height <= 0) return;
     // A larger size or radius than the last init would read past the tables and planes.
-    const BlurShape shape { width, height, radius };
+    const BlurShape shape {width, height, radius};
     if (!fitsState(shape, state)) return;
     blurRows(src, shape, state);
     blurColumns(dst, shape, state);

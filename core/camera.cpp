@@ -6,7 +6,4 @@ void Camera::updatePosition(float t)
     forActiveKeys(keys2D, t, [this](Vector2 p) { setPosition2D(p); });
 }
 
-void Camera::updateAngles(float t)
-{
-    applyKeys(angleKeys, t, angles);
-}
+void Camera::updateAngles(float t) { applyKeys(angleKeys, t, angles); }

@@ -4,10 +4,7 @@
 
 Color::Color() : r(0.0f), g(0.0f), b(0.0f), rgb(0) {}
 
-Color::Color(int packed)
-{
-    setRGB(packed);
-}
+Color::Color(int packed) { setRGB(packed); }
 
 Color::Color(float r, float g, float b) : r(r), g(g), b(b), rgb(0) {}
 
@@ -38,12 +35,6 @@ void Color::set(float nr, float ng, float nb)
     b = nb;
 }
 
-int Color::toRGB() const
-{
-    return truncateToInt(r * 255) << 16 | truncateToInt(g * 255) << 8 | truncateToInt(b * 255);
-}
+int Color::toRGB() const { return truncateToInt(r * 255) << 16 | truncateToInt(g * 255) << 8 | truncateToInt(b * 255); }
 
-void Color::addColorKey(LinearInterpolator<Color> key)
-{
-    colorKeys.push_back(key);
-}
+void Color::addColorKey(LinearInterpolator<Color> key) { colorKeys.push_back(key); }

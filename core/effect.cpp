@@ -27,7 +27,7 @@ void Effect::restoreLayer(const PixelArray* buffer)
 {
     if (buffer == nullptr) return;
     // The copy is fixed at the layer size; clamp it so a smaller buffer or effect is not overrun.
-    const int n = std::min({ kFramePixels, buffer->count, count });
+    const int n = std::min({kFramePixels, buffer->count, count});
     copyPixels(layerPixels, buffer->pixels, n);
 }
 

@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-EffectManager::EffectManager()
-{
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-}
+EffectManager::EffectManager() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void EffectManager::init(int width, int height)
 {

@@ -18,7 +18,7 @@ public:
     float endTime = 0.0f;
     float startOffset = 0.0f;
     bool offsetTaken = false;
-    PixelArray screen;                        // never cleared between frames
+    PixelArray screen; // never cleared between frames
     // The buffers addBuffer made, freed with the manager; a buffer given to setBuffer stays
     // its caller's.
     std::vector<std::unique_ptr<PixelArray>> ownedBuffers;

@@ -2,12 +2,6 @@
 
 #include "compat/win32/muldiv.h"
 
-int fixMul(int a, int b)
-{
-    return MulDiv(a, b, 65536);
-}
+int fixMul(int a, int b) { return MulDiv(a, b, 65536); }
 
-int fixDiv(int a, int b)
-{
-    return MulDiv(a, 65536, b);
-}
+int fixDiv(int a, int b) { return MulDiv(a, 65536, b); }

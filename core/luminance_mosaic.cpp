@@ -20,13 +20,13 @@ int tileIndex(uint32_t s)
 } // namespace
 
 void luminanceMosaic(uint32_t* dst, int width, int height, PixelArray** tiles, int tileW, int tileH,
-    const uint32_t* src)
+                     const uint32_t* src)
 {
     if (tiles == nullptr) return;
     // The centre sample is read at (cx + 8, cy + 8): a smaller picture has fewer cells.
     for (int cy = 0; cy < kCellsEndY && cy + kCell / 2 < height; cy += kCell) {
         for (int cx = 0; cx < kCellsEndX && cx + kCell / 2 < width; cx += kCell) {
-            const uint32_t s = src[int64_t { cy + kCell / 2 } * width + cx + kCell / 2];
+            const uint32_t s = src[int64_t {cy + kCell / 2} * width + cx + kCell / 2];
             blitTintedArray(dst, width, height, cx, cy, tiles[tileIndex(s)], tileW, tileH, s);
         }
     }

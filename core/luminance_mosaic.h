@@ -10,4 +10,4 @@ class PixelArray;
 // is drawn tinted by s with blitTintedArray. Cells whose centre lies outside width x height and
 // missing tiles are skipped; src has the layout of dst.
 void luminanceMosaic(uint32_t* dst, int width, int height, PixelArray** tiles, int tileW, int tileH,
-    const uint32_t* src);
+                     const uint32_t* src);

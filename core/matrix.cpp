@@ -2,13 +2,10 @@
 
 #include "core/trig.h"
 
-void Matrix::setIdentity()
-{
-    set(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
-}
+void Matrix::setIdentity() { set(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1); }
 
-void Matrix::set(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7,
-    float m8, float m9, float m10, float m11, float m12, float m13, float m14, float m15)
+void Matrix::set(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8, float m9,
+                 float m10, float m11, float m12, float m13, float m14, float m15)
 {
     m[0] = m0;
     m[1] = m1;
@@ -41,10 +38,7 @@ void Matrix::setTranslation(Vector3 t)
     m[14] = t.z;
 }
 
-void Matrix::setScale(Vector3 s)
-{
-    set(s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, 0, 0, 0, 1);
-}
+void Matrix::setScale(Vector3 s) { set(s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, 0, 0, 0, 1); }
 
 void Matrix::setRotationX(float radians)
 {
@@ -77,15 +71,9 @@ void Matrix::setRotationEuler(Vector3 angles)
     multiply(turn);
 }
 
-void Matrix::multiply(Matrix other)
-{
-    *this = product(other);
-}
+void Matrix::multiply(Matrix other) { *this = product(other); }
 
-void Matrix::multiply(const Matrix* other)
-{
-    *this = product(*other);
-}
+void Matrix::multiply(const Matrix* other) { *this = product(*other); }
 
 Matrix Matrix::product(Matrix other) const
 {
@@ -100,16 +88,14 @@ Matrix Matrix::product(Matrix other) const
 
 Vector3 Matrix::transformPoint(Vector3 p) const
 {
-    return Vector3(p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12],
-        p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-        p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14]);
+    return Vector3(p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
+                   p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14]);
 }
 
 Vector3 Matrix::transformVector(Vector3 v) const
 {
-    return Vector3(v.x * m[0] + v.y * m[4] + v.z * m[8],
-        v.x * m[1] + v.y * m[5] + v.z * m[9],
-        v.x * m[2] + v.y * m[6] + v.z * m[10]);
+    return Vector3(v.x * m[0] + v.y * m[4] + v.z * m[8], v.x * m[1] + v.y * m[5] + v.z * m[9],
+                   v.x * m[2] + v.y * m[6] + v.z * m[10]);
 }
 
 void Matrix::setTranslationRotated(const Vector3& v)
@@ -122,10 +108,7 @@ void Matrix::setTranslationRotated(const Vector3& v)
 
 void Matrix::setFromAxes(Vector3 x1, Vector3 x2, Vector3 x3, Vector3 origin)
 {
-    set(x1.x, x2.x, x3.x, 0,
-        x1.y, x2.y, x3.y, 0,
-        x1.z, x2.z, x3.z, 0,
-        -origin.x, -origin.y, -origin.z, 1);
+    set(x1.x, x2.x, x3.x, 0, x1.y, x2.y, x3.y, 0, x1.z, x2.z, x3.z, 0, -origin.x, -origin.y, -origin.z, 1);
 }
 
 void Matrix::lookAt(Vector3 eye, Vector3 target, Vector3 up, float roll)
@@ -137,10 +120,7 @@ void Matrix::lookAt(Vector3 eye, Vector3 target, Vector3 up, float roll)
     Vector3 y = z.cross(x);
     y.normalize();
     x.normalize();
-    set(x.x, y.x, z.x, 0,
-        x.y, y.y, z.y, 0,
-        x.z, y.z, z.z, 0,
-        0, 0, 0, 1);
+    set(x.x, y.x, z.x, 0, x.y, y.y, z.y, 0, x.z, y.z, z.z, 0, 0, 0, 0, 1);
     const float r = static_cast<float>(static_cast<double>(roll) / 180.0 * 3.1415927410125732);
     Matrix turn;
     turn.setRotationEuler(Vector3(0, 0, r));
@@ -154,17 +134,12 @@ void Matrix::setPerspective(float near, float far, float aspect, float angleX, f
 {
     const float tanX = tanSingle(angleX / 2);
     const float tanY = tanSingle(angleY / 2);
-    set(1 / tanX / aspect, 0, 0, 0,
-        0, 1 / tanY, 0, 0,
-        0, 0, (near + far) / (near - far), -1,
-        0, 0, 2 * near * far / (near - far), 0);
+    set(1 / tanX / aspect, 0, 0, 0, 0, 1 / tanY, 0, 0, 0, 0, (near + far) / (near - far), -1, 0, 0,
+        2 * near * far / (near - far), 0);
 }
 
 void Matrix::setPerspective(float scaleX, float scaleY, float near, float far)
 {
     const float q = far / (far - near);
-    set(scaleX, 0, 0, 0,
-        0, scaleY, 0, 0,
-        0, 0, q, -near * q,
-        0, 0, 1, 0);
+    set(scaleX, 0, 0, 0, 0, scaleY, 0, 0, 0, 0, q, -near * q, 0, 0, 1, 0);
 }

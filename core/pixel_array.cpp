@@ -11,10 +11,7 @@ PixelArray::PixelArray(int width, int height)
     fill(0x000000FF);
 }
 
-PixelArray::~PixelArray()
-{
-    delete[] pixels;
-}
+PixelArray::~PixelArray() { delete[] pixels; }
 
 uint32_t* PixelArray::create(int width, int height)
 {
@@ -26,17 +23,11 @@ uint32_t* PixelArray::create(int width, int height)
     return pixels;
 }
 
-void PixelArray::fill(uint32_t colour)
-{
-    fillPixels(pixels, count, colour);
-}
+void PixelArray::fill(uint32_t colour) { fillPixels(pixels, count, colour); }
 
 void PixelArray::copyFrom(const PixelArray& source)
 {
     copyPixels(pixels, source.pixels, std::min(count, source.count));
 }
 
-void PixelArray::load(const char* fileName)
-{
-    loadImage(*this, fileName);
-}
+void PixelArray::load(const char* fileName) { loadImage(*this, fileName); }

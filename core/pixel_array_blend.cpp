@@ -10,14 +10,14 @@ void PixelArray::addScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [l](auto d, auto s) { return addSaturated(d, scaleChannels(s, l)); });
+                  [l](auto d, auto s) { return addSaturated(d, scaleChannels(s, l)); });
 }
 
 void PixelArray::subScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
+                  [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
 }
 
 void PixelArray::blendBySourceAlpha(const PixelArray& source, int level)
@@ -25,7 +25,7 @@ void PixelArray::blendBySourceAlpha(const PixelArray& source, int level)
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     const int cover = 510 - std::clamp(level, 0, 255);
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
+                  [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }
 
 void PixelArray::absDiffInto(PixelArray& target, int level) const
@@ -35,13 +35,13 @@ void PixelArray::absDiffInto(PixelArray& target, int level) const
     uint8_t diff[256];
     for (int c = 0; c < 256; ++c) diff[c] = static_cast<uint8_t>(std::min(255, std::abs(c - level)));
     combinePixels(target.pixels, pixels, std::min(count, target.count), [&diff](uint32_t t, uint32_t s) {
-        return (t & 0xFF000000u) | (uint32_t { diff[redOf(s)] } << 16) | (uint32_t { diff[greenOf(s)] } << 8)
-            | diff[blueOf(s)];
+        return (t & 0xFF000000u) | (uint32_t {diff[redOf(s)]} << 16) | (uint32_t {diff[greenOf(s)]} << 8) |
+               diff[blueOf(s)];
     });
 }
 
 void PixelArray::copyKeyed(const PixelArray& source)
 {
     combinePixels(pixels, source.pixels, std::min(count, source.count),
-        [](uint32_t d, uint32_t s) { return s != 0 ? s : d; });
+                  [](uint32_t d, uint32_t s) { return s != 0 ? s : d; });
 }

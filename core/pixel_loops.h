@@ -10,10 +10,16 @@
 
 #ifdef __SSE2__
 template <class Op>
-concept WideTransform = requires(Op op, Pixels4 v, uint32_t* d) { storePixels4(d, op(v)); };
+concept WideTransform = requires(Op op, Pixels4 v, uint32_t* d)
+{
+    storePixels4(d, op(v));
+};
 
 template <class Op>
-concept WideCombine = requires(Op op, Pixels4 v, uint32_t* d) { storePixels4(d, op(v, v)); };
+concept WideCombine = requires(Op op, Pixels4 v, uint32_t* d)
+{
+    storePixels4(d, op(v, v));
+};
 #endif
 
 // One operation from a one-pixel and a four-pixel form.

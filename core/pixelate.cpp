@@ -17,7 +17,7 @@ void averageSquare(uint32_t* topLeft, int pitch, int w, int h)
             sb += blueOf(*p);
         }
     }
-    const int64_t n = int64_t { w } * h;
+    const int64_t n = int64_t {w} * h;
     const uint32_t colour = static_cast<uint32_t>(((sr / n) << 16) + ((sg / n) << 8) + sb / n);
     uint32_t* out = topLeft;
     for (int rows = h; rows > 0; --rows, out += pitch) std::fill_n(out, w, colour);

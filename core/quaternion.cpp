@@ -2,10 +2,7 @@
 
 #include "core/trig.h"
 
-float Quaternion::length() const
-{
-    return sqrtSingle(lengthSquared());
-}
+float Quaternion::length() const { return sqrtSingle(lengthSquared()); }
 
 void Quaternion::normalize()
 {
@@ -18,10 +15,8 @@ void Quaternion::normalize()
 
 Quaternion Quaternion::operator*(const Quaternion& q) const
 {
-    return Quaternion(w * q.x + x * q.w + y * q.z - z * q.y,
-        w * q.y + y * q.w + z * q.x - x * q.z,
-        w * q.z + z * q.w + x * q.y - y * q.x,
-        w * q.w - x * q.x - y * q.y - z * q.z);
+    return Quaternion(w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
+                      w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z);
 }
 
 void Quaternion::setFromAxisAngle(float angle, const Vector3& axis)
@@ -37,9 +32,8 @@ void Quaternion::setFromAxisAngle(float angle, const Vector3& axis)
 Matrix Quaternion::toMatrix() const
 {
     Matrix r;
-    r.set(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0,
-        2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0,
-        2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y), 0,
-        0, 0, 0, 1);
+    r.set(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0, 2 * (x * y - w * z),
+          1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0, 2 * (x * z + w * y), 2 * (y * z - w * x),
+          1 - 2 * (x * x + y * y), 0, 0, 0, 0, 1);
     return r;
 }

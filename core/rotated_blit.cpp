@@ -19,8 +19,8 @@ void walkRotated(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, int
     const int a = angle & 255;
     const int64_t sa = sineTable[a];
     const int64_t ca = cosineTable[a];
-    const int64_t j = int64_t { srcW } - 1 - c.firstColumn;
-    const int64_t m = int64_t { srcH } - 1 - c.firstRow;
+    const int64_t j = int64_t {srcW} - 1 - c.firstColumn;
+    const int64_t m = int64_t {srcH} - 1 - c.firstRow;
     int64_t uRow = rotationStartU[a] + j * ca - m * sa;
     int64_t vRow = rotationStartV[a] + j * sa + m * ca;
     uint32_t* dRow = blitTarget(dst, dstW, x, y, c.firstColumn, c.firstRow);
@@ -42,7 +42,7 @@ void walkRotated(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, int
 // The keyed range: source column 0 and row 0 never show, nor opaque black.
 template <class Op>
 void walkRotatedKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW,
-    int srcH, Op op)
+                      int srcH, Op op)
 {
     walkRotated(dst, dstW, dstH, x, y, angle, srcW, srcH, [=](uint32_t& d, int64_t sx, int64_t sy) {
         if (sx < 1 || sx >= srcW || sy < 1 || sy >= srcH) return;
@@ -53,8 +53,7 @@ void walkRotatedKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, int angle
 
 } // namespace
 
-void blitRotated(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW,
-    int srcH)
+void blitRotated(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW, int srcH)
 {
     walkRotated(dst, dstW, dstH, x, y, angle, srcW, srcH, [=](uint32_t& d, int64_t sx, int64_t sy) {
         if (sx >= srcW || sy >= srcH) return;
@@ -63,13 +62,13 @@ void blitRotated(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, con
 }
 
 void blitRotatedKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW,
-    int srcH)
+                      int srcH)
 {
     walkRotatedKeyed(dst, dstW, dstH, x, y, angle, src, srcW, srcH, [](uint32_t, uint32_t s) { return s; });
 }
 
 void blitRotatedAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW,
-    int srcH, int level)
+                      int srcH, int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     level = std::clamp(level, 0, 255);
@@ -78,8 +77,8 @@ void blitRotatedAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, int angle
     });
 }
 
-void blitRotatedAlphaAdd(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src,
-    int srcW, int srcH, int level)
+void blitRotatedAlphaAdd(uint32_t* dst, int dstW, int dstH, int x, int y, int angle, const uint32_t* src, int srcW,
+                         int srcH, int level)
 {
     level = std::clamp(level, 0, 255);
     walkRotatedKeyed(dst, dstW, dstH, x, y, angle, src, srcW, srcH, [level](uint32_t d, uint32_t s) {

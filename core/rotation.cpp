@@ -1,6 +1,3 @@
 #include "core/rotation.h"
 
-void Rotation::updateRotation(float t)
-{
-    applyKeys(rotationKeys, t, rotation);
-}
+void Rotation::updateRotation(float t) { applyKeys(rotationKeys, t, rotation); }

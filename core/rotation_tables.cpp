@@ -14,8 +14,8 @@ constexpr int kFileBytes = 2 * kRotationSteps * 4;
 
 int32_t readLittleEndian(const unsigned char* b)
 {
-    return static_cast<int32_t>(uint32_t { b[0] } | (uint32_t { b[1] } << 8) | (uint32_t { b[2] } << 16)
-        | (uint32_t { b[3] } << 24));
+    return static_cast<int32_t>(uint32_t {b[0]} | (uint32_t {b[1]} << 8) | (uint32_t {b[2]} << 16) |
+                                (uint32_t {b[3]} << 24));
 }
 
 bool readSineFile()
@@ -36,8 +36,8 @@ bool readSineFile()
 // a * b - c * d with 32-bit wrap-around, as the tables are defined for any file contents.
 int32_t wrapMulSub(int32_t a, int32_t b, int32_t c, int32_t d)
 {
-    const uint32_t r = static_cast<uint32_t>(a) * static_cast<uint32_t>(b)
-        - static_cast<uint32_t>(c) * static_cast<uint32_t>(d);
+    const uint32_t r =
+        static_cast<uint32_t>(a) * static_cast<uint32_t>(b) - static_cast<uint32_t>(c) * static_cast<uint32_t>(d);
     return static_cast<int32_t>(r);
 }
 

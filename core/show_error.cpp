@@ -2,7 +2,4 @@
 
 #include "compat/win32/message_box.h"
 
-void showError(const char* caption, const char* text)
-{
-    MessageBoxA(nullptr, text, caption, MB_OK);
-}
+void showError(const char* caption, const char* text) { MessageBoxA(nullptr, text, caption, MB_OK); }

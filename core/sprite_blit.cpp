@@ -1,10 +1,10 @@
 #include "core/sprite_blit.h"
 
 #include "core/blit_clip.h"
+#include "core/frame_size.h"
 #include "core/pixel_array.h"
 #include "core/pixel_loops.h"
 #include "core/pixel_ops.h"
-#include "core/frame_size.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ private:
     static constexpr int kNoChannel = 256;
 
     uint32_t scaled[256];
-    int lowered[kMaxLowered] = { kNoChannel, kNoChannel };
+    int lowered[kMaxLowered] = {kNoChannel, kNoChannel};
     int loweredCount = 0;
 
 #ifdef __SSE2__
@@ -98,58 +98,55 @@ void blitKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* 
 {
     // The frame clip stays; a smaller destination clips further instead of being overrun.
     blitSprite(dst, dstW, std::min(dstW, kFrameWidth), std::min(dstH, kFrameHeight), x, y, src, srcW, srcH,
-        [](uint32_t d, uint32_t s) { return s != 0 ? s : d; });
+               [](uint32_t d, uint32_t s) { return s != 0 ? s : d; });
 }
 
 void blitAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
     blitSprite(dst, dstW, std::min(dstW, kFrameWidth), std::min(dstH, kFrameHeight), x, y, src, srcW, srcH,
-        [](auto d, auto s) { return blendByAlpha(d, s, 255); });
+               [](auto d, auto s) { return blendByAlpha(d, s, 255); });
 }
 
-void blitAlphaLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
-    int level)
+void blitAlphaLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     const int cover = 510 - std::clamp(level, 0, 255);
     blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-        [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
+               [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
 }
 
-void blitAddLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
-    int level)
+void blitAddLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     const LevelQuotients q(std::clamp(level, 0, 255));
     const auto plain = [&q](uint32_t d, uint32_t s) { return addSaturated(d, q.channels(s)); };
 #ifdef __SSE2__
     if (q.wide()) {
         blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-            Overload { plain, [&q](Pixels4 d, Pixels4 s) { return addSaturated(d, q.channels(s)); } });
+                   Overload {plain, [&q](Pixels4 d, Pixels4 s) { return addSaturated(d, q.channels(s)); }});
         return;
     }
 #endif
     blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, plain);
 }
 
-void blitSubLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
-    int level)
+void blitSubLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
     blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-        [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
+               [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
 }
 
 void blitTinted(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,
-    uint32_t colour)
+                uint32_t colour)
 {
     // Clipped like the others: a tile reaching past the destination is cut, not written outside.
     blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-        [colour](uint32_t, uint32_t s) { return tint(colour, s & 0xFF); });
+               [colour](uint32_t, uint32_t s) { return tint(colour, s & 0xFF); });
 }
 
 void blitTintedArray(uint32_t* dst, int dstW, int dstH, int x, int y, const PixelArray* src, int srcW, int srcH,
-    uint32_t colour)
+                     uint32_t colour)
 {
-    if (src == nullptr || srcW <= 0 || srcH <= 0 || int64_t { srcW } * srcH > src->count) return;
+    if (src == nullptr || srcW <= 0 || srcH <= 0 || int64_t {srcW} * srcH > src->count) return;
     blitTinted(dst, dstW, dstH, x, y, src->pixels, srcW, srcH, colour);
 }

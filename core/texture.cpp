@@ -2,7 +2,4 @@
 
 #include "core/image_loader.h"
 
-void Texture::load(const char* fileName)
-{
-    loadImage(*this, fileName);
-}
+void Texture::load(const char* fileName) { loadImage(*this, fileName); }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-TextureList::~TextureList()
-{
-    destroyAll();
-}
+TextureList::~TextureList() { destroyAll(); }
 
 void TextureList::add(const char* fileName)
 {
@@ -19,10 +16,7 @@ void TextureList::add(const char* fileName)
     texture->load(fileName);
 }
 
-Texture* TextureList::get(int index) const
-{
-    return index >= 0 && index < count ? items[index] : nullptr;
-}
+Texture* TextureList::get(int index) const { return index >= 0 && index < count ? items[index] : nullptr; }
 
 void TextureList::destroyAll()
 {

@@ -22,10 +22,7 @@ void Timer::update()
     time = static_cast<float>(elapsed / static_cast<long double>(frequency));
 }
 
-void Timer::markClock()
-{
-    markedClock = std::clock();
-}
+void Timer::markClock() { markedClock = std::clock(); }
 
 clock_t processorClock()
 {

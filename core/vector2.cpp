@@ -2,10 +2,7 @@
 
 #include "core/trig.h"
 
-float Vector2::length() const
-{
-    return sqrtSingle(lengthSquared());
-}
+float Vector2::length() const { return sqrtSingle(lengthSquared()); }
 
 void Vector2::normalize()
 {

@@ -2,11 +2,7 @@
 
 #include "core/trig.h"
 
-
-float Vector3::length() const
-{
-    return sqrtSingle(lengthSquared());
-}
+float Vector3::length() const { return sqrtSingle(lengthSquared()); }
 
 void Vector3::normalize()
 {
@@ -48,7 +44,7 @@ Vector2 Vector3::project() const
     const double iz = static_cast<float>(1.0 / static_cast<double>(z));
     // Products in double, each coordinate rounded once to single precision.
     return Vector2(static_cast<float>(256.0 + static_cast<double>(x) * 256.0 * iz),
-        static_cast<float>(192.0 - static_cast<double>(y) * 256.0 * iz));
+                   static_cast<float>(192.0 - static_cast<double>(y) * 256.0 * iz));
 }
 
 Vector3 triangleNormal(const Vector3& p1, const Vector3& p2, const Vector3& p3)

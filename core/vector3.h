@@ -15,10 +15,7 @@ public:
     Vector3(float x, float y, float z, float) : Vector2(x, y), z(z) {}
     Vector3& operator=(const Vector3& v) = default;
 
-    void set(float v)
-    {
-        x = y = z = v;
-    }
+    void set(float v) { x = y = z = v; }
     void set(float nx, float ny, float nz)
     {
         x = nx;

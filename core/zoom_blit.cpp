@@ -17,10 +17,7 @@ int64_t countBelow(float limit)
 }
 
 // The accumulated row step can round up to srcH on the last row; stay inside the source.
-int sourceRow(float sy, int srcH)
-{
-    return sy < static_cast<float>(srcH) ? static_cast<int>(sy) : srcH - 1;
-}
+int sourceRow(float sy, int srcH) { return sy < static_cast<float>(srcH) ? static_cast<int>(sy) : srcH - 1; }
 
 // How many of n columns, from sx on, have sx < srcW; sx only grows, so the rest lie past it.
 int columnsInside(float sx, float stepX, float srcW, int n)
@@ -44,8 +41,8 @@ float stepOver(float step, int64_t count)
 }
 
 template <class Op>
-void walkZoomed(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW,
-    int srcH, Op op)
+void walkZoomed(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW, int srcH,
+                Op op)
 {
     if (srcW <= 0 || srcH <= 0) return;
     // 0.1 is the double constant: the product is rounded to single precision once.
@@ -57,9 +54,8 @@ void walkZoomed(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, con
     const float wz = w + w * z / h;
     const float stepY = h / hz;
     const float stepX = w / wz;
-    const int64_t x0 = int64_t { truncateToInt(static_cast<float>(x) - w / 2.0f) }
-        + truncateToInt(-(w * z) / (2.0f * h));
-    const int64_t y0 = int64_t { truncateToInt(static_cast<float>(y) - h / 2.0f) } + truncateToInt(-z / 2.0f);
+    const int64_t x0 = int64_t {truncateToInt(static_cast<float>(x) - w / 2.0f)} + truncateToInt(-(w * z) / (2.0f * h));
+    const int64_t y0 = int64_t {truncateToInt(static_cast<float>(y) - h / 2.0f)} + truncateToInt(-z / 2.0f);
 
     const int64_t iBegin = std::max<int64_t>(0, -y0);
     const int64_t iEnd = std::min<int64_t>(countBelow(hz), dstH - y0);
@@ -76,7 +72,7 @@ void walkZoomed(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, con
     // Columns whose sum rounds up to srcW repeat the last source column instead of reading past.
     const int inside = columnsInside(sxFirst, stepX, w, columns);
     for (int64_t rows = iEnd - iBegin; rows > 0; --rows) {
-        const uint32_t* sRow = src + int64_t { sourceRow(sy, srcH) } * srcW;
+        const uint32_t* sRow = src + int64_t {sourceRow(sy, srcH)} * srcW;
         uint32_t* d = dRow;
         float sx = sxFirst;
         for (int n = inside; n > 0; --n, ++d) {
@@ -92,18 +88,17 @@ void walkZoomed(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, con
 
 } // namespace
 
-void blitZoomAdd(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW,
-    int srcH, int level)
+void blitZoomAdd(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW, int srcH,
+                 int level)
 {
     // Any level <= 0 already darkens every channel to 0.
     const uint32_t darken = static_cast<uint32_t>(255 - std::clamp(level, 0, 255)) * 0x010101u;
-    walkZoomed(dst, dstW, dstH, x, y, zoom, src, srcW, srcH, [darken](uint32_t d, uint32_t s) {
-        return addSaturated(d, subSaturated(s & 0x00FFFFFFu, darken));
-    });
+    walkZoomed(dst, dstW, dstH, x, y, zoom, src, srcW, srcH,
+               [darken](uint32_t d, uint32_t s) { return addSaturated(d, subSaturated(s & 0x00FFFFFFu, darken)); });
 }
 
-void blitZoomAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW,
-    int srcH, int level)
+void blitZoomAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW, int srcH,
+                   int level)
 {
     level = std::clamp(level, 0, 255);
     walkZoomed(dst, dstW, dstH, x, y, zoom, src, srcW, srcH, [level](uint32_t d, uint32_t s) {

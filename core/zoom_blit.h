@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // L = min(level, 255); adds the source's channels max(0, c + L - 255), alpha 0.
-void blitZoomAdd(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW,
-    int srcH, int level);
+void blitZoomAdd(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW, int srcH,
+                 int level);
 // L = min(level, 255); f = min(255, 510 - a - L); per channel (s * (255 - f) + d * f) >> 8, alpha 0.
-void blitZoomAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW,
-    int srcH, int level);
+void blitZoomAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, float zoom, const uint32_t* src, int srcW, int srcH,
+                   int level);

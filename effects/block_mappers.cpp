@@ -12,7 +12,7 @@ fixed16 floatToFixed16(float f) { return truncateToInt(f * 65536.0f); }
 
 template <class Write>
 void mapBlockWith(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture)
+                  float vBL, float uBR, float vBR, const uint32_t* texture)
 {
     fixed16 uLeft = floatToFixed16(uTL);
     fixed16 vLeft = floatToFixed16(vTL);
@@ -46,19 +46,19 @@ void mapBlockWith(uint32_t* destination, int pitch, int x, int y, float uTL, flo
 } // namespace
 
 void mapBlock(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture)
+              float vBL, float uBR, float vBR, const uint32_t* texture)
 {
     mapBlockWith<WriteCopy>(destination, pitch, x, y, uTL, vTL, uTR, vTR, uBL, vBL, uBR, vBR, texture);
 }
 
 void mapBlockAdd(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture)
+                 float vBL, float uBR, float vBR, const uint32_t* texture)
 {
     mapBlockWith<WriteAdd>(destination, pitch, x, y, uTL, vTL, uTR, vTR, uBL, vBL, uBR, vBR, texture);
 }
 
 void mapBlockSub(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture)
+                 float vBL, float uBR, float vBR, const uint32_t* texture)
 {
     mapBlockWith<WriteSub>(destination, pitch, x, y, uTL, vTL, uTR, vTR, uBL, vBL, uBR, vBR, texture);
 }

@@ -7,10 +7,10 @@
 
 // Each pixel = its texel, alpha included.
 void mapBlock(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture);
+              float vBL, float uBR, float vBR, const uint32_t* texture);
 // Each pixel = per byte min(pixel + texel, 255), alpha included.
 void mapBlockAdd(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture);
+                 float vBL, float uBR, float vBR, const uint32_t* texture);
 // Each pixel = per byte max(pixel - texel, 0), alpha included.
 void mapBlockSub(uint32_t* destination, int pitch, int x, int y, float uTL, float vTL, float uTR, float vTR, float uBL,
-    float vBL, float uBR, float vBR, const uint32_t* texture);
+                 float vBL, float uBR, float vBR, const uint32_t* texture);

@@ -19,22 +19,16 @@ uint8_t angleOf(int x, int y)
 uint8_t depthOf(int x, int y)
 {
     // In 64 bits: the squares pass INT_MAX from a width of about 92,700.
-    const int64_t squared = int64_t { x } * x + int64_t { y } * y;
+    const int64_t squared = int64_t {x} * x + int64_t {y} * y;
     const int r = static_cast<int>(std::sqrt(static_cast<double>(squared)));
     return static_cast<uint8_t>(static_cast<int>(64 * std::pow(static_cast<double>(r) * 262144.0, 0.1)));
 }
 
 } // namespace
 
-FX_2DTunnel::FX_2DTunnel(int width, int height) : Effect(width, height)
-{
-    buildTables();
-}
+FX_2DTunnel::FX_2DTunnel(int width, int height) : Effect(width, height) { buildTables(); }
 
-FX_2DTunnel::~FX_2DTunnel()
-{
-    freeTables();
-}
+FX_2DTunnel::~FX_2DTunnel() { freeTables(); }
 
 void FX_2DTunnel::buildTables()
 {

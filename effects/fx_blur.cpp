@@ -8,10 +8,7 @@ FX_Blur::FX_Blur(int width, int height, int radius) : Effect(width, height), rad
     initBoxBlur(width, height, radius);
 }
 
-FX_Blur::~FX_Blur()
-{
-    freeBoxBlur();
-}
+FX_Blur::~FX_Blur() { freeBoxBlur(); }
 
 void FX_Blur::render()
 {

@@ -7,10 +7,7 @@ constexpr int kWalkPoints = 4096;
 
 } // namespace
 
-FX_Brownian::FX_Brownian(int width, int height) : Effect(width, height)
-{
-    walk.generate(kWalkPoints);
-}
+FX_Brownian::FX_Brownian(int width, int height) : Effect(width, height) { walk.generate(kWalkPoints); }
 
 void FX_Brownian::render()
 {

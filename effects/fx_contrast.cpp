@@ -17,7 +17,7 @@ struct CurveEnds {
     int lower;
 };
 
-CurveEnds curveEnds(float k) { return { truncateToInt(128 * k + 128), truncateToInt(128 - 128 * k) }; }
+CurveEnds curveEnds(float k) { return {truncateToInt(128 * k + 128), truncateToInt(128 - 128 * k)}; }
 
 // The curve with its stretch in fixed point instead of a float quotient: channel c gives
 // v = ((c - 128) * multiplier + 128 << shift) >> shift, held to 16 bits, with its low byte set from
@@ -120,7 +120,7 @@ void FX_Contrast::render()
     const float k = tanSingle(parameter);
     const CurveLine line(k, curveEnds(k));
     if (widePixelPath() && line.matches(t)) {
-        transformPixels(target->pixels, count, Overload { plain, line });
+        transformPixels(target->pixels, count, Overload {plain, line});
         return;
     }
 #endif

@@ -34,7 +34,7 @@ uint32_t FX_FillColor::colorWord() const
 {
     // Combined without masking: channels stay within 0..1, so each part fits its byte.
     return static_cast<uint32_t>(channelPart(r)) << 16 | static_cast<uint32_t>(channelPart(g)) << 8 |
-        static_cast<uint32_t>(channelPart(b));
+           static_cast<uint32_t>(channelPart(b));
 }
 
 void FX_FillColor::render()
@@ -42,16 +42,9 @@ void FX_FillColor::render()
     if (!targetHoldsFrame(*this)) return;
     const uint32_t colour = colorWord();
     switch (blendMode) {
-    case kBlendCopy:
-        fillPixels(target->pixels, count, colour);
-        break;
-    case kBlendAdd:
-        addFillPixels(target->pixels, count, colour);
-        break;
-    case kBlendSubtract:
-        subFillPixels(target->pixels, count, colour);
-        break;
-    default:
-        break;
+    case kBlendCopy: fillPixels(target->pixels, count, colour); break;
+    case kBlendAdd: addFillPixels(target->pixels, count, colour); break;
+    case kBlendSubtract: subFillPixels(target->pixels, count, colour); break;
+    default: break;
     }
 }

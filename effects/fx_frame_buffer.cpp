@@ -14,16 +14,9 @@ void FX_FrameBuffer::render()
     if (layerMode != kLayerRestore || layerPixels == nullptr || !targetHoldsFrame(*this)) return;
     uint32_t* d = target->pixels;
     switch (getBlendMode()) {
-    case kBlendCopy:
-        copyPixels(d, layerPixels, count);
-        break;
-    case kBlendAdd:
-        addPixels(d, layerPixels, count);
-        break;
-    case kBlendSubtract:
-        subPixels(d, layerPixels, count);
-        break;
-    default:
-        break;
+    case kBlendCopy: copyPixels(d, layerPixels, count); break;
+    case kBlendAdd: addPixels(d, layerPixels, count); break;
+    case kBlendSubtract: subPixels(d, layerPixels, count); break;
+    default: break;
     }
 }

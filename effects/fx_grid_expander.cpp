@@ -18,9 +18,9 @@ constexpr int kTexturePixels = 256 * 256;
 constexpr int kCell = 8;
 
 using BlockMapper = void (*)(uint32_t*, int, int, int, float, float, float, float, float, float, float, float,
-    const uint32_t*);
+                             const uint32_t*);
 using ShadedTriangle = void (*)(uint32_t*, int, int, int, int, int, int, int, int, int, int, int, int, int, int, int,
-    int, const uint32_t*);
+                                int, const uint32_t*);
 
 BlockMapper blockMapperFor(int blendMode)
 {
@@ -41,7 +41,10 @@ struct CornerTexel {
     int u, v, dark;
 };
 
-CornerTexel cornerTexel(const GridPoint& p) { return { truncateToInt(p.u), truncateToInt(p.v), shadeToDarkening(p.shade) }; }
+CornerTexel cornerTexel(const GridPoint& p)
+{
+    return {truncateToInt(p.u), truncateToInt(p.v), shadeToDarkening(p.shade)};
+}
 
 } // namespace
 
@@ -116,8 +119,8 @@ void FX_GridExpander::drawBlocks(uint32_t* destination, const uint32_t* texels, 
         const GridPoint* top = &grid[static_cast<size_t>(j) * cols];
         const GridPoint* bottom = top + cols;
         for (int i = 0; i < cols - 1; ++i)
-            map(destination, width, kCell * i, kCell * j, top[i].u, top[i].v, top[i + 1].u, top[i + 1].v,
-                bottom[i].u, bottom[i].v, bottom[i + 1].u, bottom[i + 1].v, texels);
+            map(destination, width, kCell * i, kCell * j, top[i].u, top[i].v, top[i + 1].u, top[i + 1].v, bottom[i].u,
+                bottom[i].v, bottom[i + 1].u, bottom[i + 1].v, texels);
     }
 }
 
@@ -135,9 +138,9 @@ void FX_GridExpander::drawTriangles(uint32_t* destination, const uint32_t* texel
             const CornerTexel bl = cornerTexel(bottom[i]);
             const CornerTexel br = cornerTexel(bottom[i + 1]);
             draw(destination, width, x, y, x, y + kCell, x + kCell, y + kCell, tl.u, tl.v, bl.u, bl.v, br.u, br.v,
-                tl.dark, bl.dark, br.dark, texels);
+                 tl.dark, bl.dark, br.dark, texels);
             draw(destination, width, x, y, x + kCell, y, x + kCell, y + kCell, tl.u, tl.v, tr.u, tr.v, br.u, br.v,
-                tl.dark, tr.dark, br.dark, texels);
+                 tl.dark, tr.dark, br.dark, texels);
         }
     }
 }

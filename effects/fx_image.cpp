@@ -51,35 +51,19 @@ void FX_Image::render()
     uint32_t* dst = target->pixels;
     if (src->width == width && src->height == height) {
         switch (blendMode) {
-        case kBlendLevel:
-            blendPixelsLevel(dst, src->pixels, count, value);
-            break;
-        case kBlendAdd:
-            addPixels(dst, src->pixels, count);
-            break;
-        case kBlendSubtract:
-            subPixels(dst, src->pixels, count);
-            break;
-        case kBlendCopy:
-            copyPixels(dst, src->pixels, count);
-            break;
-        default:
-            break;
+        case kBlendLevel: blendPixelsLevel(dst, src->pixels, count, value); break;
+        case kBlendAdd: addPixels(dst, src->pixels, count); break;
+        case kBlendSubtract: subPixels(dst, src->pixels, count); break;
+        case kBlendCopy: copyPixels(dst, src->pixels, count); break;
+        default: break;
         }
         return;
     }
     // The level blend exists only for a source of the effect's size.
     switch (blendMode) {
-    case kBlendAdd:
-        addWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height);
-        break;
-    case kBlendSubtract:
-        subWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height);
-        break;
-    case kBlendCopy:
-        copyWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height);
-        break;
-    default:
-        break;
+    case kBlendAdd: addWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height); break;
+    case kBlendSubtract: subWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height); break;
+    case kBlendCopy: copyWindow(dst, width, height, cropX, cropY, src->pixels, src->width, src->height); break;
+    default: break;
     }
 }

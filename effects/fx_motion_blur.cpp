@@ -8,10 +8,7 @@ FX_MotionBlur::FX_MotionBlur(int width, int height, int passes) : Effect(width, 
     if (count > 0) history = new uint32_t[count]();
 }
 
-FX_MotionBlur::~FX_MotionBlur()
-{
-    delete[] history;
-}
+FX_MotionBlur::~FX_MotionBlur() { delete[] history; }
 
 void FX_MotionBlur::render()
 {

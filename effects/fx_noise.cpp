@@ -1,18 +1,17 @@
 #include "effects/fx_noise.h"
 
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/pixel_fill_blend.h"
 #include "core/pixel_ops.h"
 #include "core/trig.h"
 #include "effects/frame_target.h"
-#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
 
 // v << 16 | v << 8 | v, alpha 0.
 constexpr uint32_t grey(uint32_t v) { return v << 16 | v << 8 | v; }
@@ -52,10 +51,7 @@ FX_Noise::FX_Noise(int width, int height, int flags) : Effect(width, height), fl
     }
 }
 
-FX_Noise::~FX_Noise()
-{
-    delete[] savedPixels;
-}
+FX_Noise::~FX_Noise() { delete[] savedPixels; }
 
 void FX_Noise::update()
 {
@@ -102,15 +98,9 @@ void FX_Noise::greyLinesByMode(uint32_t* p, float t)
 {
     if (!(flags & (kNoiseGreyColumns | kNoiseGreyRows))) return;
     switch (blendMode) {
-    case kBlendCopy:
-        greyLines(p, t, [](uint32_t, uint32_t g) { return g; });
-        break;
-    case kBlendAdd:
-        greyLines(p, t, [](uint32_t d, uint32_t g) { return addSaturated(d, g); });
-        break;
-    case kBlendSubtract:
-        greyLines(p, t, [](uint32_t d, uint32_t g) { return subSaturated(d, g); });
-        break;
+    case kBlendCopy: greyLines(p, t, [](uint32_t, uint32_t g) { return g; }); break;
+    case kBlendAdd: greyLines(p, t, [](uint32_t d, uint32_t g) { return addSaturated(d, g); }); break;
+    case kBlendSubtract: greyLines(p, t, [](uint32_t d, uint32_t g) { return subSaturated(d, g); }); break;
     default:
         // Nothing drawn, but the grey values are still drawn from rand.
         greyLines(p, t, [](uint32_t d, uint32_t) { return d; });
@@ -137,7 +127,7 @@ void FX_Noise::jitterX(uint32_t* p)
     uint32_t* row = p;
     for (int y = 0; y < height - 1; ++y, row += width) {
         for (int x = 0; x < width - 1; ++x) {
-            const int64_t sx = std::max<int64_t>(0, int64_t{ x } + level - std::rand() % span);
+            const int64_t sx = std::max<int64_t>(0, int64_t {x} + level - std::rand() % span);
             if (sx < width) row[x] = row[sx];
         }
     }
@@ -149,7 +139,7 @@ void FX_Noise::jitterY(uint32_t* p)
     uint32_t* d = p;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, ++d) {
-            const int64_t sy = int64_t{ y } + level - std::rand() % span;
+            const int64_t sy = int64_t {y} + level - std::rand() % span;
             if (sy >= 0 && sy < height) *d = p[sy * width + x];
         }
     }
@@ -161,8 +151,8 @@ void FX_Noise::jitterXY(uint32_t* p)
     uint32_t* row = p;
     for (int y = 0; y < height - 1; ++y, row += width) {
         for (int x = 0; x < width - 1; ++x) {
-            const int64_t sx = int64_t{ x } + level - std::rand() % span;
-            const int64_t sy = int64_t{ y } + level - std::rand() % span;
+            const int64_t sx = int64_t {x} + level - std::rand() % span;
+            const int64_t sy = int64_t {y} + level - std::rand() % span;
             if (sx >= 0 && sx < width && sy >= 0 && sy < height) row[x] = p[sy * width + sx];
         }
     }

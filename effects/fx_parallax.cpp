@@ -1,14 +1,13 @@
 #include "effects/fx_parallax.h"
 
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/pixel_fill_blend.h"
 #include "effects/frame_target.h"
-#include "core/frame_size.h"
 
 #include <cstdlib>
 
 namespace {
-
 
 // v mod m in 0..m-1; a negative time then scrolls the other way instead of reading before the copy.
 int wrap(int64_t v, int m)
@@ -24,15 +23,9 @@ FX_Parallax::FX_Parallax(int width, int height, int flags) : Effect(width, heigh
     if (count > 0) savedPixels = new uint32_t[count];
 }
 
-FX_Parallax::~FX_Parallax()
-{
-    delete[] savedPixels;
-}
+FX_Parallax::~FX_Parallax() { delete[] savedPixels; }
 
-int FX_Parallax::speedFactor() const
-{
-    return (flags & kParallaxRandomSpeed) ? std::rand() % 6 + 1 : 1;
-}
+int FX_Parallax::speedFactor() const { return (flags & kParallaxRandomSpeed) ? std::rand() % 6 + 1 : 1; }
 
 void FX_Parallax::render()
 {
@@ -48,7 +41,7 @@ void FX_Parallax::scrollRows(uint32_t* p, int offset) const
 {
     uint32_t* dst = p;
     for (int r = 0; r < kFrameHeight; ++r, dst += kFrameWidth) {
-        const int src = wrap(int64_t{ offset } + kFrameHeight - r, kFrameHeight);
+        const int src = wrap(int64_t {offset} + kFrameHeight - r, kFrameHeight);
         copyPixels(dst, savedPixels + src * kFrameWidth, kFrameWidth);
     }
 }
@@ -56,7 +49,7 @@ void FX_Parallax::scrollRows(uint32_t* p, int offset) const
 void FX_Parallax::scrollColumns(uint32_t* p, int offset) const
 {
     // Column i takes column (offset + 511 - i) mod 512: each row read backward from c, wrapping once.
-    const int c = wrap(int64_t{ offset } + kFrameWidth - 1, kFrameWidth);
+    const int c = wrap(int64_t {offset} + kFrameWidth - 1, kFrameWidth);
     uint32_t* dst = p;
     const uint32_t* row = savedPixels;
     for (int y = 0; y < kFrameHeight; ++y, row += kFrameWidth) {

@@ -57,8 +57,8 @@ void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* ste
 
 } // namespace
 
-FX_RadialBlur::FX_RadialBlur(int width, int height, int spare, float strength) :
-    Effect(width, height), spare(spare), strength(strength), columnSteps(static_cast<size_t>(std::max(width, 0)))
+FX_RadialBlur::FX_RadialBlur(int width, int height, int spare, float strength)
+    : Effect(width, height), spare(spare), strength(strength), columnSteps(static_cast<size_t>(std::max(width, 0)))
 {
     setBlendMode(kBlendNone);
 }

@@ -13,8 +13,8 @@ struct StickColours {
     uint32_t highlight;
 };
 
-constexpr StickColours kEvenColours { 0x00CCFF, 0x0033FF };
-constexpr StickColours kOddColours { 0x3333FF, 0xFFFFFF };
+constexpr StickColours kEvenColours {0x00CCFF, 0x0033FF};
+constexpr StickColours kOddColours {0x3333FF, 0xFFFFFF};
 // Added in double and stored as float: from the fifth render on, the sum differs from adding
 // 0.005f in float.
 constexpr double kPhaseStep = 0.005;

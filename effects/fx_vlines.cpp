@@ -2,8 +2,8 @@
 
 #include "core/float_to_int.h"
 #include "core/frame_buffers.h"
-#include "core/thick_line.h"
 #include "core/frame_size.h"
+#include "core/thick_line.h"
 
 #include <algorithm>
 
@@ -16,10 +16,7 @@ constexpr uint32_t kBarColour = 0xFF0000;
 
 FX_VLines::FX_VLines(int width, int height) : Effect(width, height) {}
 
-void FX_VLines::update()
-{
-    Effect::update();
-}
+void FX_VLines::update() { Effect::update(); }
 
 void FX_VLines::render()
 {

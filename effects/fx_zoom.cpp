@@ -22,8 +22,8 @@ ZoomTap tapFor(int i, int n, double scale, int32_t pitch)
 // The products keep their order, channel x column weight x row weight, as the sum is not exact.
 int blendChannel(int c00, int c10, int c01, int c11, const ZoomTap& x, const ZoomTap& y)
 {
-    return static_cast<int>(c00 * x.nearWeight * y.nearWeight + c10 * x.farWeight * y.nearWeight
-        + c01 * x.nearWeight * y.farWeight + c11 * x.farWeight * y.farWeight);
+    return static_cast<int>(c00 * x.nearWeight * y.nearWeight + c10 * x.farWeight * y.nearWeight +
+                            c01 * x.nearWeight * y.farWeight + c11 * x.farWeight * y.farWeight);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct ZoomTap {
 
 class FX_Zoom : public Effect {
 public:
-    int32_t spare; // stored, never read
+    int32_t spare;                   // stored, never read
     std::vector<ZoomTap> columnTaps; // width entries, fixed by the size
     std::vector<ZoomTap> rowTaps;    // height entries
 

@@ -22,7 +22,10 @@ int truncateDouble(double v)
     return INT32_MIN;
 }
 
-float atan2Single(float y, float x) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x))); }
+float atan2Single(float y, float x)
+{
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
 
 // 63 when limit / s exceeds 63, else trunc(limit / s): full brightness up to limit / 63 away.
 // A distance of +0 must not count as near: like -0, its infinite quotient truncates to INT32_MIN,
@@ -46,13 +49,13 @@ float tunnelDistance(float qa, float qb, float qc)
 
 GridPoint tunnelPoint(Vector3 p, Vector3 d, float s)
 {
-    if (!std::isfinite(s)) return { 0, 0, 0 };
+    if (!std::isfinite(s)) return {0, 0, 0};
     const Vector3 h = p + d * s;
     const float u = static_cast<float>(truncateDouble(std::fabs(h.z) * 0.2));
     // Around the wall v runs 0 .. 256 over each half-turn, one half mirroring the other.
     const float angle = atan2Single(h.y, h.x) * 256 / kPi;
     const float v = static_cast<float>(truncateToInt(std::fabs(angle)));
-    return { distanceShade(20000, s), u, v };
+    return {distanceShade(20000, s), u, v};
 }
 
 } // namespace
@@ -104,9 +107,9 @@ void FX_GridExpander::castPlanes(Vector3 p, Vector3 viewAngles)
         const int planeY = d.y > 0 ? planeDistance : -planeDistance;
         const float s = (planeY - p.y) / d.y;
         // A level ray (dy = 0) never meets either plane.
-        if (!std::isfinite(s)) return { 0, 0, 0 };
+        if (!std::isfinite(s)) return {0, 0, 0};
         const Vector3 h = p + d * s;
-        return { distanceShade(50000, s), static_cast<float>(truncateDouble(h.x * 0.3)),
-            static_cast<float>(truncateDouble(h.z * 0.3)) };
+        return {distanceShade(50000, s), static_cast<float>(truncateDouble(h.x * 0.3)),
+                static_cast<float>(truncateDouble(h.z * 0.3))};
     });
 }

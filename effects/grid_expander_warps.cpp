@@ -9,7 +9,7 @@ void FX_GridExpander::resetGrid(float uStart, float vStart)
 {
     GridPoint* p = grid.data();
     for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i, ++p) *p = { 63, uStart + i, vStart + j };
+        for (int i = 0; i < cols; ++i, ++p) *p = {63, uStart + i, vStart + j};
 }
 
 void FX_GridExpander::ripple(float frequency, float phase, float amplitude)
@@ -30,7 +30,7 @@ void FX_GridExpander::ripple(float frequency, float phase, float amplitude)
 }
 
 void FX_GridExpander::wobble(float uFrequency, float vFrequency, float uPhase, float vPhase, float uAmplitude,
-    float vAmplitude)
+                             float vAmplitude)
 {
     GridPoint* p = grid.data();
     for (int j = 0; j < rows; ++j) {

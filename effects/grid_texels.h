@@ -12,8 +12,14 @@ using fixed16 = int32_t;
 
 // Coordinates outside the 16.16 range wrap instead of being undefined; the texel mask keeps
 // every wrapped value inside the texture, so bad input gives a wrong texel, never a stray read.
-inline fixed16 wrapAdd(fixed16 a, fixed16 b) { return static_cast<fixed16>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-inline fixed16 wrapSub(fixed16 a, fixed16 b) { return static_cast<fixed16>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+inline fixed16 wrapAdd(fixed16 a, fixed16 b)
+{
+    return static_cast<fixed16>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline fixed16 wrapSub(fixed16 a, fixed16 b)
+{
+    return static_cast<fixed16>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 // a << 16, keeping the low 32 bits.
 inline fixed16 toFixed16(int a) { return static_cast<fixed16>(static_cast<uint32_t>(a) << 16); }
 

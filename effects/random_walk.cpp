@@ -1,9 +1,9 @@
 #include "effects/random_walk.h"
 
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/thick_line.h"
 #include "core/trig.h"
-#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +24,7 @@ struct ScreenPoint {
 ScreenPoint toScreen(const Vector3& p)
 {
     const Vector2 s = p.project();
-    return { std::clamp(truncateToInt(s.x), 0, kFrameWidth - 1), std::clamp(truncateToInt(s.y), 0, kFrameHeight - 1) };
+    return {std::clamp(truncateToInt(s.x), 0, kFrameWidth - 1), std::clamp(truncateToInt(s.y), 0, kFrameHeight - 1)};
 }
 
 } // namespace

@@ -18,20 +18,19 @@ int clampDarkening(int d) { return std::clamp(d, 0, 255); }
 // bits like the one-pixel walk, so each lane holds what that walk would.
 class SpanLanes {
 public:
-    SpanLanes(fixed16 u, fixed16 v, fixed16 dark, fixed16 du, fixed16 dv, fixed16 dd) :
-        u(lanes(u, du)), v(lanes(v, dv)), dark(lanes(dark, dd)), du4(step4(du)), dv4(step4(dv)), dd4(step4(dd))
-    {
-    }
+    SpanLanes(fixed16 u, fixed16 v, fixed16 dark, fixed16 du, fixed16 dv, fixed16 dd)
+        : u(lanes(u, du)), v(lanes(v, dv)), dark(lanes(dark, dd)), du4(step4(du)), dv4(step4(dv)), dd4(step4(dd))
+    {}
 
     // Each texel less its darkening per colour byte, floored at 0; alpha 0.
     Pixels4 colours(const uint32_t* texture) const
     {
         const __m128i index = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xFF00)),
-            _mm_and_si128(_mm_srli_epi32(u, 16), _mm_set1_epi32(0xFF)));
+                                           _mm_and_si128(_mm_srli_epi32(u, 16), _mm_set1_epi32(0xFF)));
         alignas(16) uint32_t at[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
         const __m128i texels = _mm_setr_epi32(static_cast<int>(texture[at[0]]), static_cast<int>(texture[at[1]]),
-            static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]));
+                                              static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]));
         const __m128i k = _mm_srai_epi32(dark, 16);
         const __m128i k3 = _mm_or_si128(_mm_or_si128(k, _mm_slli_epi32(k, 8)), _mm_slli_epi32(k, 16));
         return _mm_subs_epu8(clearAlpha(texels), k3);
@@ -57,7 +56,7 @@ private:
         const uint32_t s = static_cast<uint32_t>(start);
         const uint32_t d = static_cast<uint32_t>(step);
         return _mm_setr_epi32(static_cast<int>(s), static_cast<int>(s + d), static_cast<int>(s + 2 * d),
-            static_cast<int>(s + 3 * d));
+                              static_cast<int>(s + 3 * d));
     }
     static __m128i step4(fixed16 step) { return _mm_set1_epi32(static_cast<int>(4 * static_cast<uint32_t>(step))); }
 };
@@ -65,7 +64,7 @@ private:
 
 template <class Write>
 void shadedSpan(uint32_t* destination, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb, int darkA,
-    int darkB, const uint32_t* texture)
+                int darkB, const uint32_t* texture)
 {
     if (xa > xb) {
         std::swap(xa, xb);
@@ -120,16 +119,16 @@ struct ShadedVertex {
 
 EdgePoint edgeStart(const ShadedVertex& a)
 {
-    return { toFixed16(a.x), toFixed16(a.u), toFixed16(a.v), toFixed16(a.dark) };
+    return {toFixed16(a.x), toFixed16(a.u), toFixed16(a.v), toFixed16(a.dark)};
 }
 
 // Per-row gradients from a to b; an edge of zero height does not move.
 EdgePoint edgeStep(const ShadedVertex& a, const ShadedVertex& b)
 {
     const int h = b.y - a.y;
-    if (h == 0) return { 0, 0, 0, 0 };
-    return { toFixed16(wrapSub(b.x, a.x)) / h, toFixed16(wrapSub(b.u, a.u)) / h, toFixed16(wrapSub(b.v, a.v)) / h,
-        toFixed16(wrapSub(b.dark, a.dark)) / h };
+    if (h == 0) return {0, 0, 0, 0};
+    return {toFixed16(wrapSub(b.x, a.x)) / h, toFixed16(wrapSub(b.u, a.u)) / h, toFixed16(wrapSub(b.v, a.v)) / h,
+            toFixed16(wrapSub(b.dark, a.dark)) / h};
 }
 
 void advance(EdgePoint& p, const EdgePoint& step)
@@ -143,14 +142,14 @@ void advance(EdgePoint& p, const EdgePoint& step)
 // Rows yStart .. yEnd - 1 between the two walkers; on equal x the long edge is the left end.
 template <class Write>
 void drawRows(uint32_t* destination, int pitch, int yStart, int yEnd, EdgePoint& longEdge, const EdgePoint& longStep,
-    EdgePoint shortEdge, const EdgePoint& shortStep, const uint32_t* texture)
+              EdgePoint shortEdge, const EdgePoint& shortStep, const uint32_t* texture)
 {
     for (int y = yStart; y < yEnd; ++y) {
         const bool shortIsLeft = shortEdge.x < longEdge.x;
         const EdgePoint& l = shortIsLeft ? shortEdge : longEdge;
         const EdgePoint& r = shortIsLeft ? longEdge : shortEdge;
         shadedSpan<Write>(destination, pitch, l.x >> 16, r.x >> 16, y, l.u >> 16, r.u >> 16, l.v >> 16, r.v >> 16,
-            l.dark, r.dark, texture);
+                          l.dark, r.dark, texture);
         advance(longEdge, longStep);
         advance(shortEdge, shortStep);
     }
@@ -158,7 +157,7 @@ void drawRows(uint32_t* destination, int pitch, int yStart, int yEnd, EdgePoint&
 
 template <class Write>
 void shadedTriangle(uint32_t* destination, int pitch, ShadedVertex a, ShadedVertex b, ShadedVertex c,
-    const uint32_t* texture)
+                    const uint32_t* texture)
 {
     // Three compare-exchanges; equal y keeps the given order.
     if (a.y > b.y) std::swap(a, b);
@@ -175,40 +174,43 @@ void shadedTriangle(uint32_t* destination, int pitch, ShadedVertex a, ShadedVert
 } // namespace
 
 void drawShadedSpan(uint32_t* destination, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb, int darkA,
-    int darkB, const uint32_t* texture)
+                    int darkB, const uint32_t* texture)
 {
     shadedSpan<WriteCopy>(destination, pitch, xa, xb, y, ua, ub, va, vb, darkA, darkB, texture);
 }
 
 void drawShadedSpanAdd(uint32_t* destination, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb,
-    int darkA, int darkB, const uint32_t* texture)
+                       int darkA, int darkB, const uint32_t* texture)
 {
     shadedSpan<WriteAdd>(destination, pitch, xa, xb, y, ua, ub, va, vb, darkA, darkB, texture);
 }
 
 void drawShadedSpanSub(uint32_t* destination, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb,
-    int darkA, int darkB, const uint32_t* texture)
+                       int darkA, int darkB, const uint32_t* texture)
 {
     shadedSpan<WriteSub>(destination, pitch, xa, xb, y, ua, ub, va, vb, darkA, darkB, texture);
 }
 
 void drawShadedTriangle(uint32_t* destination, int pitch, int x0, int y0, int x1, int y1, int x2, int y2, int u0,
-    int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2, const uint32_t* texture)
+                        int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2,
+                        const uint32_t* texture)
 {
-    shadedTriangle<WriteCopy>(destination, pitch, { x0, y0, u0, v0, dark0 }, { x1, y1, u1, v1, dark1 },
-        { x2, y2, u2, v2, dark2 }, texture);
+    shadedTriangle<WriteCopy>(destination, pitch, {x0, y0, u0, v0, dark0}, {x1, y1, u1, v1, dark1},
+                              {x2, y2, u2, v2, dark2}, texture);
 }
 
 void drawShadedTriangleAdd(uint32_t* destination, int pitch, int x0, int y0, int x1, int y1, int x2, int y2, int u0,
-    int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2, const uint32_t* texture)
+                           int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2,
+                           const uint32_t* texture)
 {
-    shadedTriangle<WriteAdd>(destination, pitch, { x0, y0, u0, v0, dark0 }, { x1, y1, u1, v1, dark1 },
-        { x2, y2, u2, v2, dark2 }, texture);
+    shadedTriangle<WriteAdd>(destination, pitch, {x0, y0, u0, v0, dark0}, {x1, y1, u1, v1, dark1},
+                             {x2, y2, u2, v2, dark2}, texture);
 }
 
 void drawShadedTriangleSub(uint32_t* destination, int pitch, int x0, int y0, int x1, int y1, int x2, int y2, int u0,
-    int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2, const uint32_t* texture)
+                           int v0, int u1, int v1, int u2, int v2, int dark0, int dark1, int dark2,
+                           const uint32_t* texture)
 {
-    shadedTriangle<WriteSub>(destination, pitch, { x0, y0, u0, v0, dark0 }, { x1, y1, u1, v1, dark1 },
-        { x2, y2, u2, v2, dark2 }, texture);
+    shadedTriangle<WriteSub>(destination, pitch, {x0, y0, u0, v0, dark0}, {x1, y1, u1, v1, dark1},
+                             {x2, y2, u2, v2, dark2}, texture);
 }

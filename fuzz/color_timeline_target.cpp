@@ -14,7 +14,10 @@ constexpr float kFrameTimes[] = {0.0f, 0.5f, 3.0f, 1000.0f};
 constexpr float kEffectSeconds = 2000.0f;
 
 // Effects are not destroyed through their base, so each is freed as what the layer built.
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+#ifdef __clang__
 #pragma clang diagnostic ignored "-Wdelete-non-abstract-non-virtual-dtor"
+#endif
 void freeEffects(const ColorTimelineFile& timeline, const EffectManager& manager)
 {
     size_t next = 0;

@@ -21,8 +21,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (fs::is_directory(argv[i])) {
             for (const fs::directory_entry& entry : fs::directory_iterator(argv[i]))
-                if (entry.is_regular_file() && entry.path().filename() != "SOURCES.txt")
-                    inputs.push_back(entry.path());
+                if (entry.is_regular_file() && entry.path().filename() != "SOURCES.txt") inputs.push_back(entry.path());
         } else {
             inputs.push_back(argv[i]);
         }

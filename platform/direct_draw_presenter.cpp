@@ -53,12 +53,6 @@ bool DirectDrawPresenter::createSurfaces(int surfaceWidth, int surfaceHeight)
     return true;
 }
 
-IDirectDrawSurface7* DirectDrawPresenter::getPrimary()
-{
-    return primary;
-}
+IDirectDrawSurface7* DirectDrawPresenter::getPrimary() { return primary; }
 
-IDirectDrawSurface7* DirectDrawPresenter::getOffscreen()
-{
-    return offscreen;
-}
+IDirectDrawSurface7* DirectDrawPresenter::getOffscreen() { return offscreen; }

@@ -14,8 +14,8 @@ bool copyFrame(IDirectDrawSurface7* surface, const uint32_t* pixels, int width, 
     DDSURFACEDESC2 description {};
     description.dwSize = sizeof description;
     if (surface->Lock(nullptr, &description, DDLOCK_WAIT, nullptr) != DD_OK) return false;
-    bool fits = description.ddpfPixelFormat.dwRGBBitCount == 32 && description.lPitch == width * 4
-        && static_cast<DWORD>(height) <= description.dwHeight;
+    bool fits = description.ddpfPixelFormat.dwRGBBitCount == 32 && description.lPitch == width * 4 &&
+                static_cast<DWORD>(height) <= description.dwHeight;
     if (fits) std::memcpy(description.lpSurface, pixels, static_cast<size_t>(width) * height * 4);
     surface->Unlock(nullptr);
     return fits;
@@ -27,7 +27,7 @@ void showFrame(DirectDrawPresenter& presenter, HWND hwnd, const uint32_t* pixels
     if (pixels == nullptr || width <= 0 || height <= 0) return;
     // A frame that was not copied is not shown: the screen keeps the last one.
     if (!copyFrame(presenter.offscreen, pixels, width, height)) return;
-    POINT origin { 0, 0 };
+    POINT origin {0, 0};
     ClientToScreen(hwnd, &origin);
     RECT destination;
     RECT source;
@@ -39,13 +39,8 @@ void showFrame(DirectDrawPresenter& presenter, HWND hwnd, const uint32_t* pixels
 } // namespace
 
 Window::Window(const char* windowName, int noWindowFlag, bool fullscreenFlag, int kFrameWidth, int kFrameHeight)
-    : name(windowName)
-    , style(WS_OVERLAPPEDWINDOW)
-    , width(kFrameWidth)
-    , height(kFrameHeight)
-    , background(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)))
-    , fullscreen(fullscreenFlag)
-    , noWindow(noWindowFlag)
+    : name(windowName), style(WS_OVERLAPPEDWINDOW), width(kFrameWidth), height(kFrameHeight),
+      background(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), fullscreen(fullscreenFlag), noWindow(noWindowFlag)
 {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = WindowProc;
@@ -73,12 +68,13 @@ int Window::create()
     if (noWindow == 0) {
         // The horizontal size takes the vertical frame metric and the vertical size the horizontal one.
         hwnd = CreateWindowExA(0, name, name, style, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-            GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, width + 2 * GetSystemMetrics(SM_CYFRAME),
-            height + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CXFRAME), nullptr, nullptr, instance,
-            nullptr);
+                               GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, width + 2 * GetSystemMetrics(SM_CYFRAME),
+                               height + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CXFRAME), nullptr,
+                               nullptr, instance, nullptr);
         if (presenter.init(hwnd, fullscreen ? 1 : 0, width, height) != 0) {
-            std::fprintf(stderr, "morvane: no display could be opened for the %d x %d window; playing on without a picture\n",
-                width, height);
+            std::fprintf(stderr,
+                         "morvane: no display could be opened for the %d x %d window; playing on without a picture\n",
+                         width, height);
             MessageBoxA(nullptr, "Failed to Init DirectDraw", "Error", MB_OK);
             return 0;
         }

@@ -19,7 +19,7 @@ void putInt32(uint8_t* out, uint32_t v)
 uint32_t getInt32(const uint8_t* in)
 {
     return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
-        static_cast<uint32_t>(in[3]) << 24;
+           static_cast<uint32_t>(in[3]) << 24;
 }
 
 void putFloat(uint8_t* out, float v) { putInt32(out, std::bit_cast<uint32_t>(v)); }
@@ -62,10 +62,7 @@ bool readExactly(FILE* file, uint8_t* buffer, size_t n) { return std::fread(buff
 
 } // namespace
 
-ColorTimelineFile::~ColorTimelineFile()
-{
-    close();
-}
+ColorTimelineFile::~ColorTimelineFile() { close(); }
 
 void ColorTimelineFile::openForWriting(const char* fileName)
 {

@@ -5,10 +5,7 @@ ColorTimelineKey* ColorTimelineLayer::getKey(int index) const
     return index >= 0 && index < getKeyCount() ? keys[index].get() : nullptr;
 }
 
-void ColorTimelineLayer::addKey()
-{
-    keys.push_back(std::make_unique<ColorTimelineKey>());
-}
+void ColorTimelineLayer::addKey() { keys.push_back(std::make_unique<ColorTimelineKey>()); }
 
 void ColorTimelineLayer::addColorKey(Color from, Color to, float start, float end)
 {

@@ -2,21 +2,18 @@
 
 void TimeMarks::empty()
 {
-    if (std::FILE* f = std::fopen(fileName, "w"))
-        std::fclose(f);
+    if (std::FILE* f = std::fopen(fileName, "w")) std::fclose(f);
 }
 
 void TimeMarks::open()
 {
     file = std::fopen(fileName, "a+");
-    if (file == nullptr)
-        std::fprintf(stderr, "Cannot open %s: time marks will not be recorded\n", fileName);
+    if (file == nullptr) std::fprintf(stderr, "Cannot open %s: time marks will not be recorded\n", fileName);
 }
 
 void TimeMarks::write(float seconds)
 {
-    if (file == nullptr)
-        return;
+    if (file == nullptr) return;
     std::fprintf(file, "%.2f\n", static_cast<double>(seconds));
     std::fflush(file);
 }

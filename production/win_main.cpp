@@ -14,10 +14,7 @@ namespace {
 
 constexpr float kSeekStep = 2.0f;
 
-bool escapePressed()
-{
-    return GetAsyncKeyState(VK_ESCAPE) != 0;
-}
+bool escapePressed() { return GetAsyncKeyState(VK_ESCAPE) != 0; }
 
 void startMusic(MusicPlayer& music, EffectManager& manager)
 {
@@ -31,21 +28,17 @@ void startMusic(MusicPlayer& music, EffectManager& manager)
 // One frame per iteration, as fast as the machine allows: the time comes from the music.
 void play(Window& window, EffectManager& manager, MusicPlayer& music, TimeMarks& marks)
 {
-    if (escapePressed())
-        return;
+    if (escapePressed()) return;
     for (;;) {
-        if (!manager.isRunning())
-            return;
+        if (!manager.isRunning()) return;
         if (upKeyPressed == 1) {
             marks.write(manager.getTime());
             upKeyPressed = 0;
         }
-        if (music.useMusicClock)
-            manager.setTime(music.getTime(manager.getTime()));
+        if (music.useMusicClock) manager.setTime(music.getTime(manager.getTime()));
         PixelArray* screen = manager.run(manager.getTime());
         window.present(screen->getPixels(), kFrameWidth, kFrameHeight);
-        if (escapePressed())
-            return;
+        if (escapePressed()) return;
     }
 }
 

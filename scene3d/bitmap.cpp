@@ -30,15 +30,13 @@ void Bitmap::release()
 
 void Bitmap::fill(uint32_t colour)
 {
-    for (int i = count - 1; i >= 0; i--)
-        pixels[i] = colour;
+    for (int i = count - 1; i >= 0; i--) pixels[i] = colour;
 }
 
 void Bitmap::loadRawTGA(const char* path)
 {
     FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return;
+    if (file == nullptr) return;
     uint8_t header[18];
     if (std::fread(header, 1, sizeof header, file) != sizeof header) {
         std::fclose(file);

@@ -7,7 +7,7 @@
 
 class ClipVertex {
 public:
-    Vector3 position{0.0f, 0.0f, 0.0f};
+    Vector3 position {0.0f, 0.0f, 0.0f};
     float u = 0.0f;
     float v = 0.0f;
     // 1: the edge from this corner to the next of its polygon is drawn.

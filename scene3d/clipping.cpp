@@ -54,9 +54,7 @@ void clipPolygon(Polygon* out, const Polygon* in, const Plane* plane)
         const int edge = classify(sa, sb, t);
         sa = sb;
         switch (edge) {
-        case kInside:
-            o[k++] = *b;
-            break;
+        case kInside: o[k++] = *b; break;
         case kEntering:
             writeCrossing(&o[k], a, b, t);
             o[k++].edgeFlag = a->edgeFlag;
@@ -66,8 +64,7 @@ void clipPolygon(Polygon* out, const Polygon* in, const Plane* plane)
             writeCrossing(&o[k], a, b, t);
             o[k++].edgeFlag = 0;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     out->count = k;

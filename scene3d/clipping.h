@@ -17,7 +17,4 @@ void clipPolygon(Polygon* out, const Polygon* in, const Plane* plane);
 
 // A corner is only position, u, v and edge flag, all of which clipPolygon writes: the
 // flag-keeping clip is the same operation.
-inline void clipPolygonWithFlags(Polygon* out, const Polygon* in, const Plane* plane)
-{
-    clipPolygon(out, in, plane);
-}
+inline void clipPolygonWithFlags(Polygon* out, const Polygon* in, const Plane* plane) { clipPolygon(out, in, plane); }

@@ -6,8 +6,7 @@ ColorVector::ColorVector(int rgb)
     : x(static_cast<float>(redOf(static_cast<uint32_t>(rgb)))),
       y(static_cast<float>(greenOf(static_cast<uint32_t>(rgb)))),
       z(static_cast<float>(blueOf(static_cast<uint32_t>(rgb))))
-{
-}
+{}
 
 int ColorVector::toRGB() const
 {
@@ -22,8 +21,7 @@ namespace {
 
 void splatPixel(uint32_t* pixels, int px, int py, ColorVector c)
 {
-    if (px < 0 || px >= 512 || py < 0 || py >= 384)
-        return;
+    if (px < 0 || px >= 512 || py < 0 || py >= 384) return;
     addSaturate(pixels, px + 512 * py, static_cast<uint32_t>(c.toRGB()));
 }
 
@@ -32,8 +30,7 @@ void splatPixel(uint32_t* pixels, int px, int py, ColorVector c)
 void splatBilinear(uint32_t* pixels, float x, float y, int rgb)
 {
     // Also keeps the truncations below within int.
-    if (!(x > -1.0f && x < 512.0f && y > -1.0f && y < 384.0f))
-        return;
+    if (!(x > -1.0f && x < 512.0f && y > -1.0f && y < 384.0f)) return;
     const int x0 = static_cast<int>(x);
     const int y0 = static_cast<int>(y);
     const float fx = x - static_cast<float>(x0);

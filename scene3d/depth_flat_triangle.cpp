@@ -13,7 +13,7 @@ public:
 
 DepthCorner shifted(const SpanCorner& c)
 {
-    return DepthCorner{wrap32(static_cast<int64_t>(c.x) + 2), c.y, truncateToInt(c.z)};
+    return DepthCorner {wrap32(static_cast<int64_t>(c.x) + 2), c.y, truncateToInt(c.z)};
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void drawDepthFlatTriangle(uint32_t* pixels, const SpanCorner c[3], int width, i
     sortByY(top, middle, bottom);
     using Edge = FixedDepthEdge;
     walkTriangle<Edge>(top, middle, bottom, height, [&](int y, const Edge& l, const Edge& r) {
-        drawDepthSpan(pixels, l.x >> 16, r.x >> 16, static_cast<float>(l.z), static_cast<float>(r.z), y, width,
-                      height, colour);
+        drawDepthSpan(pixels, l.x >> 16, r.x >> 16, static_cast<float>(l.z), static_cast<float>(r.z), y, width, height,
+                      colour);
     });
 }

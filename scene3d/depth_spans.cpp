@@ -64,10 +64,7 @@ void clearIntZBuffer(int count)
     for (int i = std::min(count, intZBufferSize) - 1; i >= 0; --i) intZBuffer[i] = kEmptyIntDepth;
 }
 
-int intZBufferCount()
-{
-    return intZBuffer == nullptr ? 0 : intZBufferSize;
-}
+int intZBufferCount() { return intZBuffer == nullptr ? 0 : intZBufferSize; }
 
 void drawHLine(uint32_t* pixels, int width, int height, int xa, int xb, int y, uint32_t colour)
 {
@@ -77,14 +74,12 @@ void drawHLine(uint32_t* pixels, int width, int height, int xa, int xb, int y, u
     std::fill(pixels + y * width + first, pixels + y * width + end, colour);
 }
 
-void drawDepthHLine(uint32_t* pixels, int width, int height, int x0, float z0, int x1, float z1, int y,
-                    uint32_t colour)
+void drawDepthHLine(uint32_t* pixels, int width, int height, int x0, float z0, int x1, float z1, int y, uint32_t colour)
 {
     depthSpan(pixels, width, height, x0, z0, x1, z1, y, colour);
 }
 
-void drawDepthSpan(uint32_t* pixels, int x0, int x1, float z0, float z1, int y, int width, int height,
-                   uint32_t colour)
+void drawDepthSpan(uint32_t* pixels, int x0, int x1, float z0, float z1, int y, int width, int height, uint32_t colour)
 {
     depthSpan(pixels, width, height, x0, z0, x1, z1, y, colour);
 }

@@ -146,8 +146,10 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
-    if (withinTables) resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
-    else resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
+    if (withinTables)
+        resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
+    else
+        resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
     for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
 
     yFirst = static_cast<int>(top->y);

@@ -13,9 +13,9 @@ public:
     uint8_t edgeBC = 0;
     uint8_t edgeCA = 0;
     int material = 0;
-    Vector2 uv0{0.0f, 0.0f};
-    Vector2 uv1{0.0f, 0.0f};
-    Vector2 uv2{0.0f, 0.0f};
+    Vector2 uv0 {0.0f, 0.0f};
+    Vector2 uv1 {0.0f, 0.0f};
+    Vector2 uv2 {0.0f, 0.0f};
 
     Face() = default;
     Face(int a, int b, int c) : a(a), b(b), c(c) {}

@@ -7,10 +7,7 @@
 // 16.16 fixed point.
 using fixed16 = int32_t;
 
-inline int32_t wrap32(int64_t v)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
+inline int32_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 // ((to - from) << shift) / (yTo - yFrom), truncated toward zero; 0 along a flat edge.
 inline int32_t fixedEdgeStep(int from, int to, int shift, int yFrom, int yTo)
@@ -18,7 +15,7 @@ inline int32_t fixedEdgeStep(int from, int to, int shift, int yFrom, int yTo)
     const int32_t dy = wrap32(static_cast<int64_t>(yTo) - yFrom);
     if (dy == 0) return 0;
     const int32_t difference = wrap32(static_cast<int64_t>(to) - from);
-    const int32_t scaled = wrap32(static_cast<int64_t>(difference) * (int64_t{1} << shift));
+    const int32_t scaled = wrap32(static_cast<int64_t>(difference) * (int64_t {1} << shift));
     return wrap32(scaled / static_cast<int64_t>(dy));
 }
 
@@ -42,8 +39,7 @@ public:
     FixedDepthEdge(const Corner& from, const Corner& to)
         : x(wrap32(static_cast<int64_t>(from.x) * 65536)), z(wrap32(static_cast<int64_t>(from.z) * 256)),
           dx(fixedEdgeStep(from.x, to.x, 16, from.y, to.y)), dz(fixedEdgeStep(from.z, to.z, 8, from.y, to.y))
-    {
-    }
+    {}
     void advance(int64_t rows)
     {
         x = stepBy(x, dx, rows);

@@ -13,8 +13,7 @@ float startOf(const EdgeEntry& l, float step, int skip)
 
 } // namespace
 
-void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
-                   uint32_t colour)
+void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
 {
     const float invZStep = stepOf(l, r);
     float invZ = startOf(l, invZStep, skip);
@@ -31,8 +30,7 @@ void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const E
 
 #ifdef __SSE2__
 
-void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
-                  uint32_t colour)
+void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
 {
     const float invZStep = stepOf(l, r);
     float invZ = startOf(l, invZStep, skip);
@@ -69,8 +67,7 @@ void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const Ed
 
 #else
 
-void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
-                  uint32_t colour)
+void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
 {
     flatSpanPlain(p, z, count, l, r, skip, colour);
 }

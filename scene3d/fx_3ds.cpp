@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // Up to and including the last '/'; empty when there is none.
 std::string folderOf(const char* path)
 {
@@ -38,10 +37,7 @@ FX_3ds::FX_3ds(int width, int height, const char* path) : Effect(width, height)
 }
 
 // The production never destroys its effects; tests do.
-FX_3ds::~FX_3ds()
-{
-    delete scene;
-}
+FX_3ds::~FX_3ds() { delete scene; }
 
 void FX_3ds::update()
 {

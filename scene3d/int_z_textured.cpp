@@ -25,8 +25,7 @@ public:
           v(wrap32(static_cast<int64_t>(from.v) * 65536)), z(wrap32(static_cast<int64_t>(from.z) * 256)),
           dx(fixedEdgeStep(from.x, to.x, 16, from.y, to.y)), du(fixedEdgeStep(from.u, to.u, 16, from.y, to.y)),
           dv(fixedEdgeStep(from.v, to.v, 16, from.y, to.y)), dz(fixedEdgeStep(from.z, to.z, 8, from.y, to.y))
-    {
-    }
+    {}
     void advance(int64_t rows)
     {
         x = stepBy(x, dx, rows);
@@ -38,8 +37,8 @@ public:
 
 } // namespace
 
-void drawIntZSpan(uint32_t* pixels, int width, int x0, int x1, int z0, int z1, int y, fixed16 uStart,
-                  fixed16 vStart, fixed16 uEnd, fixed16 vEnd, const uint32_t* texels, int texWidth, int texHeight)
+void drawIntZSpan(uint32_t* pixels, int width, int x0, int x1, int z0, int z1, int y, fixed16 uStart, fixed16 vStart,
+                  fixed16 uEnd, fixed16 vEnd, const uint32_t* texels, int texWidth, int texHeight)
 {
     if (x1 < x0) {
         std::swap(x0, x1);
@@ -81,8 +80,8 @@ void drawIntZSpan(uint32_t* pixels, int width, int x0, int x1, int z0, int z1, i
     }
 }
 
-void drawIntZTexturedTriangle(uint32_t* pixels, int width, const IntZCorner c[3], const uint32_t* texels,
-                              int texWidth, int texHeight)
+void drawIntZTexturedTriangle(uint32_t* pixels, int width, const IntZCorner c[3], const uint32_t* texels, int texWidth,
+                              int texHeight)
 {
     if (width <= 0) return;
     IntZCorner top = c[0];
@@ -91,7 +90,6 @@ void drawIntZTexturedTriangle(uint32_t* pixels, int width, const IntZCorner c[3]
     sortByY(top, middle, bottom);
     const int rows = intZBufferCount() / width;
     walkTriangle<IntZEdge>(top, middle, bottom, rows, [&](int y, const IntZEdge& l, const IntZEdge& r) {
-        drawIntZSpan(pixels, width, l.x >> 16, r.x >> 16, l.z, r.z, y, l.u, l.v, r.u, r.v, texels, texWidth,
-                     texHeight);
+        drawIntZSpan(pixels, width, l.x >> 16, r.x >> 16, l.z, r.z, y, l.u, l.v, r.u, r.v, texels, texWidth, texHeight);
     });
 }

@@ -18,10 +18,7 @@ void hermiteBasis(float t, float& h1, float& h2, float& h3, float& h4)
 
 } // namespace
 
-float segmentFraction(int frame, int start, int end)
-{
-    return frameGap(start, frame) / frameGap(start, end);
-}
+float segmentFraction(int frame, int start, int end) { return frameGap(start, frame) / frameGap(start, end); }
 
 Vector3* catmullRom(Vector3* out, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t)
 {
@@ -43,8 +40,10 @@ Vector3* KeyframeTrack::samplePositionStepped(Vector3* out, float frame)
     static int secondFrame = 0;
     const int n = positionKeyCount;
     if (n < 2) {
-        if (n == 1) *out = positionKeys[0]->position;
-        else out->set(0.0f);
+        if (n == 1)
+            *out = positionKeys[0]->position;
+        else
+            out->set(0.0f);
         return out;
     }
     // Another track may have left the indices beyond this one's keys.
@@ -64,8 +63,7 @@ Vector3* KeyframeTrack::samplePositionStepped(Vector3* out, float frame)
         secondFrame = positionKeys[second]->frame;
     }
     *out = positionKeys[first]->position;
-    out->lerp(positionKeys[second]->position,
-              static_cast<float>(sum - firstFrame) / frameGap(firstFrame, secondFrame));
+    out->lerp(positionKeys[second]->position, static_cast<float>(sum - firstFrame) / frameGap(firstFrame, secondFrame));
     return out;
 }
 
@@ -74,8 +72,10 @@ Vector3* KeyframeTrack::samplePositionCatmullRom(Vector3* out, int frame)
     static int index = 0;
     const int n = positionKeyCount;
     if (n < 2) {
-        if (n == 1) *out = positionKeys[0]->position;
-        else out->set(0.0f);
+        if (n == 1)
+            *out = positionKeys[0]->position;
+        else
+            out->set(0.0f);
         return out;
     }
     if (index >= n) index = 0;
@@ -146,8 +146,7 @@ float KeyframeTrack::sampleRollLinear(float frame)
     // The wrap reads the roll key at the position track's last index; skipped when
     // the roll track has no such key.
     if (positionKeyCount > 0 && lastKey >= 0 && lastKey < n) {
-        frame = std::fmod(frame, frameGap(f0, rollKeys[lastKey]->frame)) +
-                static_cast<float>(positionKeys[0]->frame);
+        frame = std::fmod(frame, frameGap(f0, rollKeys[lastKey]->frame)) + static_cast<float>(positionKeys[0]->frame);
     }
     if (n == 1 || !(frame > static_cast<float>(f0))) return rollKeys[0]->angle;
     if (cursor >= n || static_cast<float>(rollKeys[cursor]->frame) > frame) cursor = 0;

@@ -131,7 +131,4 @@ Vector3* catmullRom(Vector3* out, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3
 float segmentFraction(int frame, int start, int end);
 
 // later - earlier as a float, taken in 64 bits: a file's frames may lie 2^31 or more apart.
-inline float frameGap(int earlier, int later)
-{
-    return static_cast<float>(static_cast<int64_t>(later) - earlier);
-}
+inline float frameGap(int earlier, int later) { return static_cast<float>(static_cast<int64_t>(later) - earlier); }

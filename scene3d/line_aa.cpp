@@ -1,7 +1,7 @@
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/pixel_ops.h"
 #include "scene3d/lines.h"
-#include "core/frame_size.h"
 
 #include <cmath>
 #include <utility>
@@ -47,8 +47,9 @@ void drawLineAA(uint32_t* pixels, float x0, float y0, float x1, float y1, int wi
     if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return;
     // The screen bound is the line's own; a smaller target bounds it further.
     const long long area = static_cast<long long>(width) * height;
-    const CoverageBlend blend{pixels, width, static_cast<int>(area < kFramePixels ? area : kFramePixels), redOf(colour),
-                              greenOf(colour), blueOf(colour)};
+    const CoverageBlend blend {
+        pixels,        width,           static_cast<int>(area < kFramePixels ? area : kFramePixels),
+        redOf(colour), greenOf(colour), blueOf(colour)};
     x0 = clampInto(x0, width);
     x1 = clampInto(x1, width);
     y0 = clampInto(y0, height);

@@ -1,6 +1,6 @@
+#include "scene3d/lines.h"
 #include "core/frame_buffers.h"
 #include "core/pixel_ops.h"
-#include "scene3d/lines.h"
 
 #include <cstdlib>
 
@@ -66,18 +66,18 @@ void drawLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour,
              [=](int x, int y) { pixels[y * width + x] = colour; });
 }
 
-void drawBlendLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int width, int height,
-                   int level)
+void drawBlendLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int width, int height, int level)
 {
     if (width <= 0 || height <= 0) return;
     const uint32_t l = static_cast<uint32_t>(level);
-    const uint32_t scaled = ((((colour & 0xFF00u) * l) >> 8) & 0xFF00u) | ((((colour & 0xFF00FFu) * l) >> 8) & 0xFF00FFu);
+    const uint32_t scaled =
+        ((((colour & 0xFF00u) * l) >> 8) & 0xFF00u) | ((((colour & 0xFF00FFu) * l) >> 8) & 0xFF00FFu);
     walkLine(clampIndex(x0, width), clampIndex(y0, height), clampIndex(x1, width), clampIndex(y1, height),
              [=](int x, int y) { addSaturate(pixels, y * width + x, scaled); });
 }
 
-void drawBrushLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int pitch, int,
-                   int brushW, int brushH)
+void drawBrushLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int pitch, int, int brushW,
+                   int brushH)
 {
     if (brushW < 1 || brushH < 1 || brushW > 511 || brushH > 384) return;
     auto stamp = [=](int x, int y) {

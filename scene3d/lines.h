@@ -11,12 +11,11 @@ void drawLineAA(uint32_t* pixels, float x0, float y0, float x1, float y1, int wi
 // degrees is drawn by the x-major pass alone.
 void drawLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int width, int height);
 // drawLine adding the colour scaled by level / 256 (alpha dropped), saturating per byte.
-void drawBlendLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int width, int height,
-                   int level);
+void drawBlendLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int width, int height, int level);
 // drawLine on the 512 x 384 screen stamping a brushW x brushH block at each point; a brush
 // that does not fit the screen draws nothing.
-void drawBrushLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int pitch, int spare,
-                   int brushW, int brushH);
+void drawBrushLine(uint32_t* pixels, int x0, int y0, int x1, int y1, uint32_t colour, int pitch, int spare, int brushW,
+                   int brushH);
 // drawBrushLine tested against and writing zBuffer; depth steps by
 // (z1 - z0) / (|x1 - x0| + 1) per point. Nothing is drawn for a pitch whose rows would
 // leave zBuffer.

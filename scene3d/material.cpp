@@ -1,6 +1,3 @@
 #include "scene3d/material.h"
 
-void Material::addTexture(const char* path)
-{
-    textures.add(new PixelArray())->load(path);
-}
+void Material::addTexture(const char* path) { textures.add(new PixelArray())->load(path); }

@@ -24,8 +24,7 @@ void Mesh::freeVertices()
 void Mesh::freeFaces()
 {
     if (triangles != nullptr) {
-        for (int i = 0; i < faceCapacity; i++)
-            delete[] triangles[i].vertices;
+        for (int i = 0; i < faceCapacity; i++) delete[] triangles[i].vertices;
     }
     delete[] triangles;
     delete[] faces;
@@ -66,8 +65,7 @@ void Mesh::allocFaces(int n)
     faces = new Face[faceCapacity];
     faceNormals = new Vector3[faceCapacity];
     triangles = new Polygon[faceCapacity];
-    for (int i = 0; i < faceCapacity; i++)
-        triangles[i].vertices = new ClipVertex[3];
+    for (int i = 0; i < faceCapacity; i++) triangles[i].vertices = new ClipVertex[3];
     faceCount = 0;
 }
 
@@ -81,24 +79,21 @@ void Mesh::allocUVs(int n)
 
 void Mesh::addVertex(Vertex v)
 {
-    if (vertexCount >= vertexCapacity)
-        return;
+    if (vertexCount >= vertexCapacity) return;
     vertices[vertexCount] = v;
     vertexCount++;
 }
 
 void Mesh::addFace(Face f)
 {
-    if (faceCount >= faceCapacity)
-        return;
+    if (faceCount >= faceCapacity) return;
     faces[faceCount] = f;
     faceCount++;
 }
 
 void Mesh::addUV(float u, float v)
 {
-    if (uvCount >= uvCapacity)
-        return;
+    if (uvCount >= uvCapacity) return;
     uvs[uvCount].set(u, v);
     uvCount++;
 }
@@ -111,27 +106,21 @@ void Mesh::setColor(int which, int rgb)
         lineColour = static_cast<uint32_t>(rgb);
 }
 
-void Mesh::resetVertices()
-{
-    std::copy(vertices, vertices + vertexCount, transformed);
-}
+void Mesh::resetVertices() { std::copy(vertices, vertices + vertexCount, transformed); }
 
 void Mesh::transform(const Matrix* m)
 {
-    for (int i = 0; i < vertexCount; i++)
-        transformed[i] = Vertex(m->transformPoint(transformed[i].position));
+    for (int i = 0; i < vertexCount; i++) transformed[i] = Vertex(m->transformPoint(transformed[i].position));
 }
 
 void Mesh::transformFromOriginal(const Matrix* m)
 {
-    for (int i = 0; i < vertexCount; i++)
-        transformed[i] = Vertex(m->transformPoint(vertices[i].position));
+    for (int i = 0; i < vertexCount; i++) transformed[i] = Vertex(m->transformPoint(vertices[i].position));
 }
 
 void Mesh::transformPositions(const Matrix* m)
 {
-    for (int i = 0; i < vertexCount; i++)
-        transformed[i].position = m->transformPoint(vertices[i].position);
+    for (int i = 0; i < vertexCount; i++) transformed[i].position = m->transformPoint(vertices[i].position);
 }
 
 void Mesh::morph(Mesh* a, Mesh* b, float t)
@@ -147,8 +136,7 @@ void Mesh::morph(Mesh* a, Mesh* b, float t)
 void Mesh::growDepthOrder()
 {
     DepthEntry* grown = new DepthEntry[depthOrderCount + 1];
-    for (int i = 0; i < depthOrderCount; i++)
-        grown[i] = depthOrder[i];
+    for (int i = 0; i < depthOrderCount; i++) grown[i] = depthOrder[i];
     delete[] depthOrder;
     depthOrder = grown;
     depthOrderCount++;
@@ -160,37 +148,31 @@ void Mesh::depthSort()
     for (int i = 0; i < faceCount; i++) {
         growDepthOrder();
         const Face& f = faces[i];
-        const float depth = (transformed[f.b].position.z + transformed[f.a].position.z)
-            + transformed[f.c].position.z;
+        const float depth = (transformed[f.b].position.z + transformed[f.a].position.z) + transformed[f.c].position.z;
         depthOrder[i].face = i;
         depthOrder[i].depth = depth;
     }
-    if (faceCount > 0)
-        std::qsort(depthOrder, static_cast<size_t>(faceCount), sizeof(DepthEntry), compareDepth);
+    if (faceCount > 0) std::qsort(depthOrder, static_cast<size_t>(faceCount), sizeof(DepthEntry), compareDepth);
 }
 
 void Mesh::makeCube()
 {
     static const float corners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-        {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}};
-    static const int sides[12][3] = {{0, 1, 2}, {2, 3, 0}, {0, 3, 7}, {7, 4, 0}, {4, 7, 6},
-        {6, 5, 4}, {5, 6, 2}, {2, 1, 5}, {0, 4, 5}, {5, 1, 0}, {7, 3, 2}, {2, 6, 7}};
+                                        {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    static const int sides[12][3] = {{0, 1, 2}, {2, 3, 0}, {0, 3, 7}, {7, 4, 0}, {4, 7, 6}, {6, 5, 4},
+                                     {5, 6, 2}, {2, 1, 5}, {0, 4, 5}, {5, 1, 0}, {7, 3, 2}, {2, 6, 7}};
     allocVertices(8);
     allocFaces(12);
-    for (const auto& c : corners)
-        addVertex(Vertex(Vector3(c[0], c[1], c[2])));
-    for (const auto& s : sides)
-        addFace(Face(s[0], s[1], s[2]));
+    for (const auto& c : corners) addVertex(Vertex(Vector3(c[0], c[1], c[2])));
+    for (const auto& s : sides) addFace(Face(s[0], s[1], s[2]));
     // The c-a edge is the diagonal of the cube's side.
-    for (int i = 0; i < faceCount; i++)
-        faces[i].setEdgeFlags(1, 1, 0);
+    for (int i = 0; i < faceCount; i++) faces[i].setEdgeFlags(1, 1, 0);
 }
 
 void Mesh::prepareClipBuffers()
 {
     freeClipBuffers();
-    for (int i = 0; i < faceCount; i++)
-        triangles[i].count = 3;
+    for (int i = 0; i < faceCount; i++) triangles[i].count = 3;
     // One block, face by face: a face's six stages lie side by side, as clipping walks them.
     clipCorners = new ClipVertex[static_cast<size_t>(faceCount) * kClipStageCount * kClipPolygonSize];
     for (int k = 0; k < kClipStageCount; k++) {

@@ -5,9 +5,9 @@
 #include "core/pixel_array.h"
 #include "core/vector2.h"
 #include "core/vector3.h"
+#include "scene3d/clip_vertex.h"
 #include "scene3d/depth_entry.h"
 #include "scene3d/face.h"
-#include "scene3d/clip_vertex.h"
 #include "scene3d/polygon.h"
 #include "scene3d/vertex.h"
 

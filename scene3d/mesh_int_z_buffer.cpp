@@ -1,7 +1,7 @@
 #include "scene3d/mesh_int_z_buffer.h"
 
-#include "scene3d/fixed_edges.h"
 #include "core/frame_size.h"
+#include "scene3d/fixed_edges.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,12 +31,10 @@ int* createMeshIntZBuffer(int width, int height)
 
 void clearMeshIntZBuffer(int count)
 {
-    for (int i = std::min(count, meshIntZBufferCount) - 1; i >= 0; --i)
-        meshIntZBuffer[i] = kEmpty;
+    for (int i = std::min(count, meshIntZBufferCount) - 1; i >= 0; --i) meshIntZBuffer[i] = kEmpty;
 }
 
-void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, int z0, int z1, int y,
-                      uint32_t colour)
+void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, int z0, int z1, int y, uint32_t colour)
 {
     if (x1 < x0) {
         std::swap(x0, x1);
@@ -62,9 +60,9 @@ void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, i
 void drawIntZFlatTriangle(uint32_t* pixels, int width, int height, int x0, int y0, int z0, int x1, int y1, int z1,
                           int x2, int y2, int z2, uint32_t colour)
 {
-    IntCorner top{x0, y0, z0};
-    IntCorner middle{x1, y1, z1};
-    IntCorner bottom{x2, y2, z2};
+    IntCorner top {x0, y0, z0};
+    IntCorner middle {x1, y1, z1};
+    IntCorner bottom {x2, y2, z2};
     sortByY(top, middle, bottom);
     if ((top.x == middle.x && middle.x == bottom.x) || (top.y == middle.y && middle.y == bottom.y)) return;
     // Only the frame's rows are walked; the edges are stepped over the rows cut off.

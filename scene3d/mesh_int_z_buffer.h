@@ -14,8 +14,7 @@ void clearMeshIntZBuffer(int count);
 // (z1 - z0) / (x1 - x0) per column. Only the 512 x 384 frame is drawn, and only within
 // width x height and the depth array; a column is written when its entry is empty or
 // the depth is at least the stored one.
-void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, int z0, int z1, int y,
-                      uint32_t colour);
+void drawIntZFlatSpan(uint32_t* pixels, int width, int height, int x0, int x1, int z0, int z1, int y, uint32_t colour);
 // Corners sorted by y; x in 16.16 fixed point and depth with 8 fraction bits down the
 // edges. Three corners on one row or one column draw nothing.
 void drawIntZFlatTriangle(uint32_t* pixels, int width, int height, int x0, int y0, int z0, int x1, int y1, int z1,

@@ -109,17 +109,9 @@ void fanWith(Mesh& mesh, int faceLimit)
 void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy)
 {
     switch (copy) {
-    case FanCopy::whole:
-        fanWith<FanCopy::whole>(mesh, faceLimit);
-        break;
-    case FanCopy::positionAndFlag:
-        fanWith<FanCopy::positionAndFlag>(mesh, faceLimit);
-        break;
-    case FanCopy::position:
-        fanWith<FanCopy::position>(mesh, faceLimit);
-        break;
-    case FanCopy::positionAndUV:
-        fanWith<FanCopy::positionAndUV>(mesh, faceLimit);
-        break;
+    case FanCopy::whole: fanWith<FanCopy::whole>(mesh, faceLimit); break;
+    case FanCopy::positionAndFlag: fanWith<FanCopy::positionAndFlag>(mesh, faceLimit); break;
+    case FanCopy::position: fanWith<FanCopy::position>(mesh, faceLimit); break;
+    case FanCopy::positionAndUV: fanWith<FanCopy::positionAndUV>(mesh, faceLimit); break;
     }
 }

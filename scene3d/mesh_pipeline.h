@@ -27,7 +27,7 @@ void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy);
 inline ScreenVertex projectCorner(const ClipVertex& c, float f)
 {
     const float iz = 1.0f / c.position.z;
-    return ScreenVertex{c.position.x * f * iz + 256.0f, 192.0f - c.position.y * f * iz, c.position.z, c.u, c.v};
+    return ScreenVertex {c.position.x * f * iz + 256.0f, 192.0f - c.position.y * f * iz, c.position.z, c.u, c.v};
 }
 
 // Calls draw(k, corners, projected) for every output triangle k = 0, 3, 6, ...

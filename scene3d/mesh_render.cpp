@@ -12,28 +12,14 @@ void Mesh::render(uint32_t* pixels, int width, int height, Material** materials)
     // Scene::prepareBuffers does not have.
     if (!hasClipBuffers(*this)) return;
     switch (renderMode) {
-    case kRenderBuildUp:
-        renderBuildUp(*this, pixels);
-        break;
-    case kRenderFlaggedEdges:
-        renderFlaggedEdges(*this, pixels, width, height);
-        break;
-    case kRenderShaded:
-        renderShaded(*this, pixels);
-        break;
-    case kRenderWhite:
-        renderWhite(*this, pixels);
-        break;
-    case kRenderWhiteEdges:
-        renderWhiteEdges(*this, pixels);
-        break;
+    case kRenderBuildUp: renderBuildUp(*this, pixels); break;
+    case kRenderFlaggedEdges: renderFlaggedEdges(*this, pixels, width, height); break;
+    case kRenderShaded: renderShaded(*this, pixels); break;
+    case kRenderWhite: renderWhite(*this, pixels); break;
+    case kRenderWhiteEdges: renderWhiteEdges(*this, pixels); break;
     case kRenderTextured:
-    case kRenderTexturedMetal:
-        renderTextured(*this, pixels, materials);
-        break;
-    case kRenderBlue:
-        renderBlue(*this, pixels);
-        break;
+    case kRenderTexturedMetal: renderTextured(*this, pixels, materials); break;
+    case kRenderBlue: renderBlue(*this, pixels); break;
     default:
         // Every other value draws nothing.
         break;

@@ -1,12 +1,11 @@
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "scene3d/bitmap.h"
 #include "scene3d/lines.h"
 #include "scene3d/mesh.h"
 #include "scene3d/mesh_pipeline.h"
-#include "core/frame_size.h"
 
 namespace {
-
 
 // Corners get the transformed positions and the face's texture coordinates, nothing else.
 void setUpPositionsAndUVs(Mesh& mesh)
@@ -27,8 +26,8 @@ void setUpPositionsAndUVs(Mesh& mesh)
 // Corner coordinates -1..1 across the frame, x mirrored.
 ScreenVertex toFrame(const ClipVertex& c)
 {
-    return ScreenVertex{256.0f - c.position.x * 0.5f * 512.0f, c.position.y * 0.5f * 384.0f + 192.0f, c.position.z,
-                        c.u, c.v};
+    return ScreenVertex {256.0f - c.position.x * 0.5f * 512.0f, c.position.y * 0.5f * 384.0f + 192.0f, c.position.z,
+                         c.u, c.v};
 }
 
 } // namespace
@@ -55,7 +54,7 @@ void Mesh::drawPath(Bitmap* target)
     for (int i = 0; i + 1 < vertexCount; ++i) {
         const Vector2& from = vertices[i].screen;
         const Vector2& to = vertices[i + 1].screen;
-        drawLine(target->pixels, truncateToInt(from.x), truncateToInt(from.y), truncateToInt(to.x),
-                 truncateToInt(to.y), 0xFFFFFFu, target->width, target->height);
+        drawLine(target->pixels, truncateToInt(from.x), truncateToInt(from.y), truncateToInt(to.x), truncateToInt(to.y),
+                 0xFFFFFFu, target->width, target->height);
     }
 }

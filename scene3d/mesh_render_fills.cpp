@@ -1,12 +1,11 @@
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/pixel_ops.h"
 #include "core/vector3.h"
 #include "scene3d/mesh_pipeline.h"
 #include "scene3d/mesh_render_modes.h"
-#include "core/frame_size.h"
 
 namespace {
-
 
 void clipAndFan(Mesh& mesh, FanCopy copy)
 {
@@ -46,7 +45,9 @@ float lightFactor(float s)
 uint32_t shadedFillColour(uint32_t colour, float s)
 {
     const float t = lightFactor(s);
-    const auto scaled = [t](int channel) { return static_cast<uint32_t>(truncateToInt(static_cast<float>(channel) * t)); };
+    const auto scaled = [t](int channel) {
+        return static_cast<uint32_t>(truncateToInt(static_cast<float>(channel) * t));
+    };
     return (((scaled(redOf(colour)) << 8) | scaled(greenOf(colour))) << 8) | scaled(blueOf(colour));
 }
 
@@ -55,8 +56,8 @@ void renderShaded(Mesh& mesh, uint32_t* pixels)
     setUpCorners(mesh, mesh.faceCount, false, false);
     clipAndFan(mesh, FanCopy::whole);
     const uint32_t colour = mesh.colour;
-    const uint32_t unshaded = (static_cast<uint32_t>(redOf(colour)) << 16)
-                            | (static_cast<uint32_t>(greenOf(colour)) << 8) | static_cast<uint32_t>(blueOf(colour));
+    const uint32_t unshaded = (static_cast<uint32_t>(redOf(colour)) << 16) |
+                              (static_cast<uint32_t>(greenOf(colour)) << 8) | static_cast<uint32_t>(blueOf(colour));
     const bool shade = mesh.shade == 1;
     const bool visible = mesh.visible == 1;
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
@@ -86,8 +87,7 @@ void renderTextured(Mesh& mesh, uint32_t* pixels, Material** materials)
     if (texture == nullptr) return;
     forEachOutputTriangle(mesh, [&](int, const ClipVertex*, const ScreenVertex* p) {
         mesh.light = 1;
-        drawTexturedTriangle(pixels, kFrameWidth, kFrameHeight, p, texture->pixels, texture->width,
-                             texture->height);
+        drawTexturedTriangle(pixels, kFrameWidth, kFrameHeight, p, texture->pixels, texture->width, texture->height);
     });
 }
 

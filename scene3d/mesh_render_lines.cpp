@@ -1,9 +1,9 @@
 #include "core/float_to_int.h"
+#include "core/frame_size.h"
 #include "core/vector2.h"
 #include "scene3d/lines.h"
 #include "scene3d/mesh_pipeline.h"
 #include "scene3d/mesh_render_modes.h"
-#include "core/frame_size.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -15,11 +15,11 @@ uint32_t shadedFillColour(uint32_t colour, float s);
 // (int)(buildRate x lastRenderTime), at most faceCount.
 int buildUpFaceCount(const Mesh& mesh);
 
-void renderShaded(Mesh& mesh, uint32_t* pixels);                         // 1
-void renderWhite(Mesh& mesh, uint32_t* pixels);                          // 2
-void renderTextured(Mesh& mesh, uint32_t* pixels, Material** materials); // 3 and 6
-void renderBlue(Mesh& mesh, uint32_t* pixels);                           // 4
-void renderWhiteEdges(Mesh& mesh, uint32_t* pixels);                     // 7
+void renderShaded(Mesh& mesh, uint32_t* pixels);                              // 1
+void renderWhite(Mesh& mesh, uint32_t* pixels);                               // 2
+void renderTextured(Mesh& mesh, uint32_t* pixels, Material** materials);      // 3 and 6
+void renderBlue(Mesh& mesh, uint32_t* pixels);                                // 4
+void renderWhiteEdges(Mesh& mesh, uint32_t* pixels);                          // 7
 void renderFlaggedEdges(Mesh& mesh, uint32_t* pixels, int width, int height); // 16
-void renderBuildUp(Mesh& mesh, uint32_t* pixels);                        // -2
-void renderJittered(Mesh& mesh, uint32_t* pixels, int width, int height); // -1
+void renderBuildUp(Mesh& mesh, uint32_t* pixels);                             // -2
+void renderJittered(Mesh& mesh, uint32_t* pixels, int width, int height);     // -1

@@ -5,8 +5,7 @@ template <class T>
 T* growArray(T* old, int oldCount, int newCount)
 {
     T* grown = new T[newCount];
-    for (int i = 0; i < oldCount && i < newCount; i++)
-        grown[i] = old[i];
+    for (int i = 0; i < oldCount && i < newCount; i++) grown[i] = old[i];
     delete[] old;
     return grown;
 }
@@ -20,8 +19,7 @@ public:
     PointerList() = default;
     ~PointerList()
     {
-        for (int i = 0; i < count; i++)
-            delete items[i];
+        for (int i = 0; i < count; i++) delete items[i];
         delete[] items;
     }
     PointerList(const PointerList&) = delete;

@@ -7,7 +7,7 @@
 
 class Polygon {
 public:
-    Vector3 spareVector{0.0f, 0.0f, 0.0f};
+    Vector3 spareVector {0.0f, 0.0f, 0.0f};
     int spareA = 0;
     int spareB = 0;
     uint8_t spareFlag = 0;

@@ -8,8 +8,8 @@
 // drawFlatTriangle through the plain span loop: the reference of its fast path.
 void drawFlatTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], uint32_t colour);
 // drawTexturedTriangle through the plain span loop: the reference of its fast path.
-void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
-                               const uint32_t* texels, int texWidth, int texHeight);
+void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
+                               int texWidth, int texHeight);
 
 // drawTexturedTriangle without depth: u = uOverZ / invZ, texel indices clamped, not wrapped.
 void drawTexturedTriangleNoZ(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
@@ -40,8 +40,7 @@ void drawHLine(uint32_t* pixels, int width, int height, int xa, int xb, int y, u
 void drawDepthHLine(uint32_t* pixels, int width, int height, int x0, float z0, int x1, float z1, int y,
                     uint32_t colour);
 // drawDepthHLine with its arguments in this order.
-void drawDepthSpan(uint32_t* pixels, int x0, int x1, float z0, float z1, int y, int width, int height,
-                   uint32_t colour);
+void drawDepthSpan(uint32_t* pixels, int x0, int x1, float z0, float z1, int y, int width, int height, uint32_t colour);
 
 // A corner of the integer textured fill: pixel x and y, depth, and texel coordinates.
 class IntZCorner {
@@ -58,12 +57,12 @@ public:
 // per column. A column is written when its depth is at least the stored one, with texel
 // (v >> 16) x texWidth + (u >> 16), that index clamped into the texWidth x texHeight
 // texels. Columns outside width and intZBuffer are skipped.
-void drawIntZSpan(uint32_t* pixels, int width, int x0, int x1, int z0, int z1, int y, fixed16 uStart,
-                  fixed16 vStart, fixed16 uEnd, fixed16 vEnd, const uint32_t* texels, int texWidth, int texHeight);
+void drawIntZSpan(uint32_t* pixels, int width, int x0, int x1, int z0, int z1, int y, fixed16 uStart, fixed16 vStart,
+                  fixed16 uEnd, fixed16 vEnd, const uint32_t* texels, int texWidth, int texHeight);
 // Corners sorted by y; x, u and v stepped in 16.16 and depth with 8 fraction bits down the
 // edges; rows top to middle (exclusive), then to bottom (exclusive), through drawIntZSpan.
-void drawIntZTexturedTriangle(uint32_t* pixels, int width, const IntZCorner c[3], const uint32_t* texels,
-                              int texWidth, int texHeight);
+void drawIntZTexturedTriangle(uint32_t* pixels, int width, const IntZCorner c[3], const uint32_t* texels, int texWidth,
+                              int texHeight);
 
 // A corner of the span-table fills; z is carried along and read only by the depth fill.
 class SpanCorner {

@@ -1,8 +1,7 @@
 #include "scene3d/scene.h"
 
 Scene::Scene()
-    : canvas(new Bitmap()), objectMatrix(new Matrix()), translationMatrix(new Matrix()),
-      viewMatrix(new Matrix())
+    : canvas(new Bitmap()), objectMatrix(new Matrix()), translationMatrix(new Matrix()), viewMatrix(new Matrix())
 {
     canvas->create(512, 384);
 }
@@ -18,8 +17,7 @@ Scene::~Scene()
 
 SceneLight* Scene::addLight()
 {
-    if (lightBitmaps == nullptr)
-        lightBitmaps = new Bitmap[kLightBitmapCount];
+    if (lightBitmaps == nullptr) lightBitmaps = new Bitmap[kLightBitmapCount];
     return lights.add(new SceneLight());
 }
 
@@ -34,8 +32,7 @@ namespace {
 // A corner without a coordinate pair (a list shorter than the vertex list) maps to (0, 0).
 Vector2 uvAt(const Mesh& mesh, int corner)
 {
-    if (corner >= 0 && corner < mesh.uvCount)
-        return mesh.uvs[corner];
+    if (corner >= 0 && corner < mesh.uvCount) return mesh.uvs[corner];
     return Vector2(0.0f, 0.0f);
 }
 
@@ -45,8 +42,7 @@ void Scene::applyMapping()
 {
     for (int m = 0; m < meshes.count; m++) {
         Mesh& mesh = *meshes.items[m];
-        if (!mesh.hasMapping())
-            continue;
+        if (!mesh.hasMapping()) continue;
         for (int i = 0; i < mesh.faceCount; i++) {
             Face& face = mesh.faces[i];
             const Vector2 t0 = uvAt(mesh, face.a);
@@ -59,15 +55,13 @@ void Scene::applyMapping()
 
 void Scene::prepareBuffers()
 {
-    for (int m = 0; m < meshes.count; m++)
-        meshes.items[m]->prepareClipBuffers();
+    for (int m = 0; m < meshes.count; m++) meshes.items[m]->prepareClipBuffers();
 }
 
 void Scene::setRenderMode(int mode)
 {
     renderMode = mode;
-    for (int m = 0; m < meshes.count; m++)
-        meshes.items[m]->setRenderMode(mode);
+    for (int m = 0; m < meshes.count; m++) meshes.items[m]->setRenderMode(mode);
 }
 
 void Scene::computeNormals()
@@ -76,11 +70,10 @@ void Scene::computeNormals()
         Mesh& mesh = *meshes.items[m];
         for (int i = 0; i < mesh.faceCount; i++) {
             const Face& f = mesh.faces[i];
-            mesh.faceNormals[i] = triangleNormal(
-                mesh.vertices[f.a].position, mesh.vertices[f.b].position, mesh.vertices[f.c].position);
+            mesh.faceNormals[i] =
+                triangleNormal(mesh.vertices[f.a].position, mesh.vertices[f.b].position, mesh.vertices[f.c].position);
         }
-        for (int i = 0; i < mesh.vertexCount; i++)
-            mesh.vertices[i].normal.set(0.0f);
+        for (int i = 0; i < mesh.vertexCount; i++) mesh.vertices[i].normal.set(0.0f);
         for (int i = 0; i < mesh.faceCount; i++) {
             const Face& f = mesh.faces[i];
             mesh.vertices[f.a].normal += mesh.faceNormals[i];
@@ -97,7 +90,6 @@ void Scene::computeNormals()
 
 void Scene::morphFrom(Scene* a, Scene* b, float t)
 {
-    if (meshes.count == 0 || a->meshes.count == 0 || b->meshes.count == 0)
-        return;
+    if (meshes.count == 0 || a->meshes.count == 0 || b->meshes.count == 0) return;
     meshes.items[0]->morph(a->meshes.items[0], b->meshes.items[0], t);
 }

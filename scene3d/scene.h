@@ -22,9 +22,9 @@ public:
 
     PointerList<PointList> pointLists;
     PointerList<PointList4> pointList4s;
-    Vector3 translation{0.0f, 0.0f, 0.0f};
+    Vector3 translation {0.0f, 0.0f, 0.0f};
     // Radians about x, y and z.
-    Vector3 rotation{0.0f, 0.0f, 0.0f};
+    Vector3 rotation {0.0f, 0.0f, 0.0f};
     PointerList<Mesh> meshes;
     PointerList<Material> materials;
     PointerList<SceneCamera> cameras;

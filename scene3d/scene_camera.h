@@ -4,8 +4,8 @@
 
 class SceneCamera {
 public:
-    Vector3 position{0.0f, 0.0f, 0.0f};
-    Vector3 target{0.0f, 0.0f, 0.0f};
+    Vector3 position {0.0f, 0.0f, 0.0f};
+    Vector3 target {0.0f, 0.0f, 0.0f};
     float bank = 0.0f;
     float lens = 0.0f;
     int hierarchy = -1;

@@ -5,8 +5,8 @@
 
 class SceneLight {
 public:
-    Vector3 position{0.0f, 0.0f, 0.0f};
-    Vector3 transformed{0.0f, 0.0f, 0.0f};
+    Vector3 position {0.0f, 0.0f, 0.0f};
+    Vector3 transformed {0.0f, 0.0f, 0.0f};
     // The object block's name, owned by the scene.
     char* name = nullptr;
 

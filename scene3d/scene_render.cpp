@@ -1,7 +1,7 @@
 #include "scene3d/scene_render.h"
 
-#include "scene3d/scene.h"
 #include "core/frame_size.h"
+#include "scene3d/scene.h"
 
 #include <cmath>
 
@@ -107,8 +107,7 @@ void Scene::render(uint32_t* pixels, float time)
         frame = keyframeAt(sceneTime, *keyframer);
         sceneFrame = frame;
     }
-    for (int m = 0; m < meshes.count; ++m)
-        meshes.items[m]->resetVertices();
+    for (int m = 0; m < meshes.count; ++m) meshes.items[m]->resetVertices();
     if (keyframer != nullptr && keyframer->present)
         renderKeyframed(*this, pixels, time, frame);
     else if (getCameraCount() > 0)

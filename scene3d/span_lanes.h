@@ -16,14 +16,10 @@ inline __m128 loadFloatPair(const float* z)
 inline __m128 loadDepths(const float* z, int lanes)
 {
     switch (lanes) {
-    case 1:
-        return _mm_load_ss(z);
-    case 2:
-        return loadFloatPair(z);
-    case 3:
-        return _mm_movelh_ps(loadFloatPair(z), _mm_load_ss(z + 2));
-    default:
-        return _mm_loadu_ps(z);
+    case 1: return _mm_load_ss(z);
+    case 2: return loadFloatPair(z);
+    case 3: return _mm_movelh_ps(loadFloatPair(z), _mm_load_ss(z + 2));
+    default: return _mm_loadu_ps(z);
     }
 }
 

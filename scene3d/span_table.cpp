@@ -18,18 +18,14 @@ public:
     FloatEdge(const SpanCorner& from, const SpanCorner& to)
         : x0(static_cast<float>(from.x)), y0(from.y),
           step(to.y == from.y ? 0.0f
-                              : static_cast<float>(static_cast<int64_t>(to.x) - from.x)
-                                    / static_cast<float>(static_cast<int64_t>(to.y) - from.y))
-    {
-    }
+                              : static_cast<float>(static_cast<int64_t>(to.x) - from.x) /
+                                    static_cast<float>(static_cast<int64_t>(to.y) - from.y))
+    {}
     float at(int y) const { return x0 + step * static_cast<float>(static_cast<int64_t>(y) - y0); }
 };
 
 // Truncation toward zero, INT32_MIN out of range, as truncateToInt.
-int truncateWide(double v)
-{
-    return v >= -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : INT32_MIN;
-}
+int truncateWide(double v) { return v >= -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : INT32_MIN; }
 
 // Fills the table rows of the triangle, widened by half a pixel each side when asked, and
 // gives back the rows [first, end) it wrote.
@@ -51,10 +47,10 @@ void fillSpanTable(const SpanCorner c[3], bool wide, int& first, int& end)
         const float right = std::max(a, b);
         if (wide) {
             // In double, where subtracting the half pixel is exact.
-            spanTable[y] = SpanRow{truncateWide(static_cast<double>(left) - 0.5),
-                                   truncateWide(static_cast<double>(right) + 0.5)};
+            spanTable[y] =
+                SpanRow {truncateWide(static_cast<double>(left) - 0.5), truncateWide(static_cast<double>(right) + 0.5)};
         } else {
-            spanTable[y] = SpanRow{truncateToInt(left), truncateToInt(right)};
+            spanTable[y] = SpanRow {truncateToInt(left), truncateToInt(right)};
         }
     }
 }

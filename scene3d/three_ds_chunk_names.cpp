@@ -91,8 +91,7 @@ const ChunkName chunkNames[kChunkNameCount] = {
 const char* chunkName(uint16_t id)
 {
     for (const ChunkName& row : chunkNames) {
-        if (row.id == id)
-            return row.name;
+        if (row.id == id) return row.name;
     }
     return "Unknown";
 }

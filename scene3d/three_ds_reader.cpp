@@ -94,8 +94,7 @@ void Loader3ds::open(const char* path)
 {
     inputPath = path;
     input = std::fopen(path, "rb");
-    if (input == nullptr)
-        return;
+    if (input == nullptr) return;
     std::fseek(input, 0, SEEK_END);
     inputLength = std::ftell(input);
     std::fseek(input, 0, SEEK_SET);
@@ -119,10 +118,8 @@ void Loader3ds::openLog(const char* path, Scene* into)
 
 void Loader3ds::closeFiles()
 {
-    if (input != nullptr)
-        std::fclose(input);
-    if (log != nullptr)
-        std::fclose(log);
+    if (input != nullptr) std::fclose(input);
+    if (log != nullptr) std::fclose(log);
     input = nullptr;
     log = nullptr;
 }
@@ -137,12 +134,10 @@ void Loader3ds::parse()
     // A read-only folder loses only the dump, not the scene.
     if (log == nullptr)
         std::fprintf(stderr, "Scene dump could not be opened, reading without it: %s\n", logPath ? logPath : "");
-    while (readHeader() && readChunk()) {
-    }
+    while (readHeader() && readChunk()) {}
     logLine("\nFile pointer: %.8X\n", static_cast<unsigned>(position));
     closeFiles();
-    for (int i = 0; i < scene->getMeshCount(); i++)
-        dropFacesPastVertices(*scene->getMesh(i));
+    for (int i = 0; i < scene->getMeshCount(); i++) dropFacesPastVertices(*scene->getMesh(i));
 }
 
 // Faces are read before their vertices may be, or against a vertex list that a later one replaced.
@@ -152,8 +147,7 @@ void Loader3ds::dropFacesPastVertices(Mesh& mesh)
     int kept = 0;
     for (int i = 0; i < mesh.faceCount; i++) {
         const Face& f = mesh.faces[i];
-        if (f.a < n && f.b < n && f.c < n)
-            mesh.faces[kept++] = f;
+        if (f.a < n && f.b < n && f.c < n) mesh.faces[kept++] = f;
     }
     mesh.faceCount = kept;
 }
@@ -162,8 +156,7 @@ bool Loader3ds::readHeader()
 {
     uint16_t id = 0;
     uint32_t length = 0;
-    if (!readU16(id) || !readU32(length))
-        return false;
+    if (!readU16(id) || !readU32(length)) return false;
     chunkId = id;
     chunkLength = length;
     return true;
@@ -189,8 +182,7 @@ char* Loader3ds::readString()
     uint8_t c = 0;
     while (readU8(c) && c != 0) {
         text.push_back(static_cast<char>(c));
-        if (log != nullptr)
-            std::fputc(c, log);
+        if (log != nullptr) std::fputc(c, log);
     }
     logLine("\n");
     char* result = new char[text.size() + 1];
@@ -201,14 +193,12 @@ char* Loader3ds::readString()
 void Loader3ds::skipChunk()
 {
     // A length below the header's own size would move backwards.
-    if (chunkLength > 6)
-        skipBytes(static_cast<int>(std::min<uint32_t>(chunkLength - 6, INT32_MAX)));
+    if (chunkLength > 6) skipBytes(static_cast<int>(std::min<uint32_t>(chunkLength - 6, INT32_MAX)));
 }
 
 void Loader3ds::skipBytes(int n)
 {
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     // A skip past the end stops at the end, where the next read ends the walk.
     position = std::min(position + static_cast<long>(n), inputLength);
     std::fseek(input, position, SEEK_SET);
@@ -216,8 +206,7 @@ void Loader3ds::skipBytes(int n)
 
 bool Loader3ds::readBytes(void* into, size_t n)
 {
-    if (atEnd)
-        return false;
+    if (atEnd) return false;
     if (std::fread(into, 1, n, input) != n) {
         atEnd = true;
         position = inputLength;
@@ -227,16 +216,12 @@ bool Loader3ds::readBytes(void* into, size_t n)
     return true;
 }
 
-bool Loader3ds::readU8(uint8_t& v)
-{
-    return readBytes(&v, 1);
-}
+bool Loader3ds::readU8(uint8_t& v) { return readBytes(&v, 1); }
 
 bool Loader3ds::readU16(uint16_t& v)
 {
     uint8_t b[2];
-    if (!readBytes(b, 2))
-        return false;
+    if (!readBytes(b, 2)) return false;
     v = static_cast<uint16_t>(b[0] | b[1] << 8);
     return true;
 }
@@ -244,8 +229,7 @@ bool Loader3ds::readU16(uint16_t& v)
 bool Loader3ds::readI16(int16_t& v)
 {
     uint16_t u = 0;
-    if (!readU16(u))
-        return false;
+    if (!readU16(u)) return false;
     v = static_cast<int16_t>(u);
     return true;
 }
@@ -253,55 +237,39 @@ bool Loader3ds::readI16(int16_t& v)
 bool Loader3ds::readU32(uint32_t& v)
 {
     uint8_t b[4];
-    if (!readBytes(b, 4))
-        return false;
-    v = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16
-        | static_cast<uint32_t>(b[3]) << 24;
+    if (!readBytes(b, 4)) return false;
+    v = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+        static_cast<uint32_t>(b[3]) << 24;
     return true;
 }
 
 bool Loader3ds::readF32(float& v)
 {
     uint32_t bits = 0;
-    if (!readU32(bits))
-        return false;
+    if (!readU32(bits)) return false;
     std::memcpy(&v, &bits, sizeof v);
     return true;
 }
 
-bool Loader3ds::readVector(Vector3& v)
-{
-    return readF32(v.x) && readF32(v.y) && readF32(v.z);
-}
+bool Loader3ds::readVector(Vector3& v) { return readF32(v.x) && readF32(v.y) && readF32(v.z); }
 
 void Loader3ds::logLine(const char* format, ...)
 {
-    if (log == nullptr)
-        return;
+    if (log == nullptr) return;
     va_list args;
     va_start(args, format);
     std::vfprintf(log, format, args);
     va_end(args);
 }
 
-Mesh* Loader3ds::lastMesh() const
-{
-    return scene->getMesh(scene->getMeshCount() - 1);
-}
+Mesh* Loader3ds::lastMesh() const { return scene->getMesh(scene->getMeshCount() - 1); }
 
-Material* Loader3ds::lastMaterial() const
-{
-    return scene->getMaterial(scene->getMaterialCount() - 1);
-}
+Material* Loader3ds::lastMaterial() const { return scene->getMaterial(scene->getMaterialCount() - 1); }
 
-Keyframer* Loader3ds::lastKeyframer() const
-{
-    return scene->getKeyframer(scene->getKeyframerCount() - 1);
-}
+Keyframer* Loader3ds::lastKeyframer() const { return scene->getKeyframer(scene->getKeyframerCount() - 1); }
 
 KeyframeTrack* Loader3ds::lastTrack(const Keyframer* keyframer) const
 {
-    if (keyframer == nullptr)
-        return nullptr;
+    if (keyframer == nullptr) return nullptr;
     return keyframer->getTrack(keyframer->getTrackCount() - 1);
 }

@@ -43,8 +43,8 @@ void drawTexturedWith(uint32_t* pixels, int width, int height, const ScreenVerte
                       int texWidth, int texHeight)
 {
     if (texels == nullptr || texWidth <= 0 || texHeight <= 0) return;
-    const TexelSource source{texels, texWidth, texWidth - 1, texHeight - 1, static_cast<float>(texWidth),
-                             static_cast<float>(texHeight)};
+    const TexelSource source {
+        texels, texWidth, texWidth - 1, texHeight - 1, static_cast<float>(texWidth), static_cast<float>(texHeight)};
     auto span = [&source](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip) {
         texturedSpan(p, z, count, l, r, skip, source);
     };
@@ -59,8 +59,8 @@ void drawTexturedTriangle(uint32_t* pixels, int width, int height, const ScreenV
     drawTexturedWith<texturedSpanFast>(pixels, width, height, v, texels, texWidth, texHeight);
 }
 
-void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
-                               const uint32_t* texels, int texWidth, int texHeight)
+void drawTexturedTrianglePlain(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const uint32_t* texels,
+                               int texWidth, int texHeight)
 {
     drawTexturedWith<texturedSpanPlain>(pixels, width, height, v, texels, texWidth, texHeight);
 }

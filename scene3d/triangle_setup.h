@@ -67,8 +67,8 @@ struct SpanWalk {
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
 // draws one row from its first column.
 template <typename Span>
-void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], Span span,
-                  EdgeScan scan = scanEdge, float leftReset = 512.0f)
+void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[3], Span span, EdgeScan scan = scanEdge,
+                  float leftReset = 512.0f)
 {
     int yFirst;
     int yEnd;

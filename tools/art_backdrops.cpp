@@ -33,8 +33,7 @@ void stars(Canvas& c, Rng& rng, int count, float limitY)
     for (int i = 0; i < count; ++i) {
         const float x = unit(rng) * c.width(), y = unit(rng) * limitY, b = unit(rng);
         c.add(static_cast<int>(x), static_cast<int>(y), {1, 1, 1}, 0.3f + 0.7f * b * b);
-        if (b > 0.93f)
-            c.glow(x, y, 1.5f, 6.0f, {0.8f, 0.9f, 1.0f}, 0.5f);
+        if (b > 0.93f) c.glow(x, y, 1.5f, 6.0f, {0.8f, 0.9f, 1.0f}, 0.5f);
     }
 }
 
@@ -44,8 +43,7 @@ void sunsetGrid(Canvas& c, const Palette& p, Rng& rng)
     const float w = c.width(), h = c.height(), horizon = h * 0.62f;
     const ValueNoise clouds(rng.next());
     c.paint([&](int x, int y) {
-        if (y >= horizon)
-            return p.deep * 0.6f;
+        if (y >= horizon) return p.deep * 0.6f;
         const float t = y / horizon;
         const float cloud = smoothStep(0.55f, 0.8f, clouds.fbm(x / 90.0f, y / 30.0f, 4));
         return mix(skyAt(p, t), p.light, cloud * 0.25f * t);
@@ -60,8 +58,7 @@ void sunsetGrid(Canvas& c, const Palette& p, Rng& rng)
             if (dx * dx + dy * dy < 1.0f)
                 c.over(x, y, mix(p.light, p.accent, dy * 0.5f + 0.5f), dy > 0.0f ? slit : 1.0f);
         }
-    for (int i = -12; i <= 12; ++i)
-        c.line(w / 2 + i * 10.0f, horizon, w / 2 + i * 90.0f, h, 1.5f, p.main, 0.8f);
+    for (int i = -12; i <= 12; ++i) c.line(w / 2 + i * 10.0f, horizon, w / 2 + i * 90.0f, h, 1.5f, p.main, 0.8f);
     for (float z = 1.0f; z < 40.0f; z *= 1.35f)
         c.line(0, horizon + (h - horizon) / z, w, horizon + (h - horizon) / z, 1.2f, p.main, 0.8f);
 }
@@ -73,7 +70,7 @@ void planet(Canvas& c, const Palette& p, Rng& rng)
     const ValueNoise nebula(rng.next());
     c.paint([&](int x, int y) {
         const float n = nebula.fbm(x / 120.0f, y / 120.0f, 5);
-        return mix(Rgb{0.01f, 0.01f, 0.03f}, p.accent * 0.5f, smoothStep(0.45f, 0.85f, n));
+        return mix(Rgb {0.01f, 0.01f, 0.03f}, p.accent * 0.5f, smoothStep(0.45f, 0.85f, n));
     });
     stars(c, rng, 400, h);
     const float cx = w * (0.3f + 0.4f * unit(rng)), cy = h * 0.55f, r = h * 0.3f;
@@ -81,8 +78,7 @@ void planet(Canvas& c, const Palette& p, Rng& rng)
     for (int y = static_cast<int>(cy - r - 2); y <= cy + r + 2; ++y)
         for (int x = static_cast<int>(cx - r - 2); x <= cx + r + 2; ++x) {
             const float dx = (x + 0.5f - cx) / r, dy = (y + 0.5f - cy) / r, d2 = dx * dx + dy * dy;
-            if (d2 >= 1.0f)
-                continue;
+            if (d2 >= 1.0f) continue;
             const float z = std::sqrt(1.0f - d2);
             const float light = std::max(0.0f, -0.6f * dx - 0.5f * dy + 0.62f * z);
             const float band = bands.fbm(dy * 6.0f, dx * 1.5f, 3);
@@ -93,8 +89,7 @@ void planet(Canvas& c, const Palette& p, Rng& rng)
     for (int i = 0; i < 720; ++i) {
         const float a = i * kPi / 360.0f;
         const float x = cx + std::cos(a) * r * 1.7f, y = cy + std::sin(a) * r * 0.35f;
-        if (std::sin(a) > 0.0f || std::hypot(x - cx, y - cy) > r)
-            c.disc(x, y, 1.2f, 0.8f, p.light, 0.7f);
+        if (std::sin(a) > 0.0f || std::hypot(x - cx, y - cy) > r) c.disc(x, y, 1.2f, 0.8f, p.light, 0.7f);
     }
 }
 
@@ -104,8 +99,8 @@ void plasma(Canvas& c, const Palette& p, Rng& rng)
     const float a = 20.0f + unit(rng) * 30.0f, b = 30.0f + unit(rng) * 40.0f, phase = unit(rng) * 6.0f;
     const float cx = c.width() * 0.5f, cy = c.height() * 0.5f;
     c.paint([&](int x, int y) {
-        const float v = std::sin(x / a + phase) + std::sin(y / b) + std::sin((x + y) / (a + b))
-            + std::sin(std::hypot(x - cx, y - cy) / 24.0f);
+        const float v = std::sin(x / a + phase) + std::sin(y / b) + std::sin((x + y) / (a + b)) +
+                        std::sin(std::hypot(x - cx, y - cy) / 24.0f);
         const float t = 0.5f + 0.5f * std::sin(v * kPi * 0.5f);
         return t < 0.5f ? mix(p.deep, p.main, t * 2.0f) : mix(p.main, p.accent, t * 2.0f - 1.0f);
     });
@@ -142,8 +137,7 @@ void mountains(Canvas& c, const Palette& p, Rng& rng)
         const Rgb colour = mix(p.light * 0.75f, p.deep * 0.5f, depth);
         for (int x = 0; x < w; ++x) {
             const float top = h * (0.35f + 0.12f * layer) - 120.0f * ridge.fbm(x / 70.0f, layer * 9.0f, 5);
-            for (int y = std::max(0, static_cast<int>(top)); y < h; ++y)
-                c.over(x, y, colour, 1.0f);
+            for (int y = std::max(0, static_cast<int>(top)); y < h; ++y) c.over(x, y, colour, 1.0f);
         }
     }
 }
@@ -159,7 +153,7 @@ void paintBackdrop(Canvas& c, int design, Rng& rng)
     case Plasma: plasma(c, p, rng); break;
     case Sunburst: sunburst(c, p, rng); break;
     case Mountains: mountains(c, p, rng); break;
-    default: c.paint([&](int, int y) { return mix(p.deep, Rgb{}, static_cast<float>(y) / c.height()); });
+    default: c.paint([&](int, int y) { return mix(p.deep, Rgb {}, static_cast<float>(y) / c.height()); });
     }
 }
 
@@ -169,7 +163,7 @@ void paintNoiseField(Canvas& c, Rng& rng)
     const float tint = unit(rng) * 360.0f;
     c.paint([&](int x, int y) {
         const float n = noise.fbm(x / 48.0f, y / 48.0f, 6);
-        return mix(Rgb{}, hsv(tint, 0.15f, 1.0f), n * n * 1.6f);
+        return mix(Rgb {}, hsv(tint, 0.15f, 1.0f), n * n * 1.6f);
     });
 }
 

@@ -19,7 +19,7 @@ void paintGlowFrame(Canvas& c, const Palette& p, int frame, int frames)
     const float cx = c.width() * 0.5f + 60.0f * std::cos(2.0f * kPi * t);
     const float cy = c.height() * 0.5f + 36.0f * std::sin(2.0f * kPi * t);
     const float turn = t * 2.0f * kPi / kArms;
-    c.paint([](int, int) { return Rgb{}; });
+    c.paint([](int, int) { return Rgb {}; });
     for (int ringIndex = 0; ringIndex < 4; ++ringIndex) {
         const float radius = (t + static_cast<float>(ringIndex)) * 64.0f + 24.0f;
         c.ring(cx, cy, radius, 2.0f, p.light, 0.7f * (1.0f - radius / 300.0f));
@@ -32,7 +32,7 @@ void paintGlowFrame(Canvas& c, const Palette& p, int frame, int frames)
             const float x = cx + std::cos(angle) * radius, y = cy + std::sin(angle) * radius;
             const Rgb colour = mix(p.light, p.accent, share);
             c.glow(x, y, 3.0f + j * 0.5f, 6.0f, colour, 0.9f);
-            c.disc(x, y, 1.5f + j * 0.35f, 1.0f, mix(Rgb{1, 1, 1}, colour, share), 1.0f);
+            c.disc(x, y, 1.5f + j * 0.35f, 1.0f, mix(Rgb {1, 1, 1}, colour, share), 1.0f);
         }
     c.glow(cx, cy, 12.0f, 10.0f, p.light, 1.2f);
 }
@@ -44,7 +44,7 @@ void paintShadeFrame(Canvas& c, const Palette& p, int frame, int frames)
     const float cx = c.width() * 0.5f, cy = c.height() * 0.5f;
     const float turn = t * 2.0f * kPi / 5.0f;
     const float bandY = t * c.height();
-    const Rgb shade = mix(p.light, Rgb{0.6f, 0.6f, 0.6f}, 0.5f);
+    const Rgb shade = mix(p.light, Rgb {0.6f, 0.6f, 0.6f}, 0.5f);
     c.paint([&](int x, int y) {
         const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
         const float blade = smoothStep(0.1f, 0.6f, std::sin(5.0f * (std::atan2(dy, dx) - turn)));

@@ -8,8 +8,8 @@ namespace tools {
 
 void paintInterlace(Canvas& c, int spacing)
 {
-    const Rgb line{0.16f, 0.16f, 0.16f};
-    c.paint([&](int, int y) { return y % spacing == spacing - 1 ? line : Rgb{}; });
+    const Rgb line {0.16f, 0.16f, 0.16f};
+    c.paint([&](int, int y) { return y % spacing == spacing - 1 ? line : Rgb {}; });
 }
 
 void paintVeil(Canvas& c) { c.vignette({0.0f, 0.0f, 0.02f}, 0.5f); }
@@ -25,8 +25,8 @@ void sight(Canvas& c, const Palette& p)
     c.ring(cx, cy, 40.0f, 1.5f, p.light, 0.9f);
     for (int i = 0; i < 36; ++i) {
         const float a = i * kPi / 18.0f, inner = i % 3 == 0 ? 156.0f : 162.0f;
-        c.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * 172.0f,
-            cy + std::sin(a) * 172.0f, 1.5f, p.light, 0.9f);
+        c.line(cx + std::cos(a) * inner, cy + std::sin(a) * inner, cx + std::cos(a) * 172.0f, cy + std::sin(a) * 172.0f,
+               1.5f, p.light, 0.9f);
     }
     for (int i = 0; i < 4; ++i) {
         const float dx = std::cos(i * kPi / 2.0f), dy = std::sin(i * kPi / 2.0f);
@@ -39,8 +39,7 @@ void stripedBand(Canvas& c, const Palette& p)
     const int top = c.height() * 38 / 100, bottom = c.height() * 62 / 100;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < c.width(); ++x)
-            if ((x + y) % 40 < 20)
-                c.over(x, y, p.main, 0.55f);
+            if ((x + y) % 40 < 20) c.over(x, y, p.main, 0.55f);
     c.line(0, top, c.width(), top, 3.0f, p.light, 0.95f);
     c.line(0, bottom, c.width(), bottom, 3.0f, p.light, 0.95f);
 }
@@ -50,8 +49,7 @@ void letterbox(Canvas& c, const Palette& p)
     const float w = c.width(), h = c.height(), bar = 48.0f, inset = 64.0f, arm = 40.0f;
     for (int y = 0; y < h; ++y)
         if (y < bar || y >= h - bar)
-            for (int x = 0; x < w; ++x)
-                c.over(x, y, {0, 0, 0}, 0.85f);
+            for (int x = 0; x < w; ++x) c.over(x, y, {0, 0, 0}, 0.85f);
     for (int corner = 0; corner < 4; ++corner) {
         const float x = corner & 1 ? w - inset : inset, y = corner & 2 ? h - inset : inset;
         const float sx = corner & 1 ? -1.0f : 1.0f, sy = corner & 2 ? -1.0f : 1.0f;
@@ -69,8 +67,7 @@ void halftone(Canvas& c, const Palette& p)
     for (float y = 8.0f; y < h; y += 16.0f)
         for (float x = 8.0f; x < w; x += 16.0f) {
             const float r = 7.5f * smoothStep(0.2f, 1.0f, (x / w + y / h) * 0.5f);
-            if (r > 0.5f)
-                c.disc(x, y, r, 0.8f, p.accent, 0.8f);
+            if (r > 0.5f) c.disc(x, y, r, 0.8f, p.accent, 0.8f);
         }
 }
 
@@ -91,12 +88,12 @@ void paintFilmDirt(Canvas& c, Rng& rng)
     const ValueNoise grain(rng.next());
     c.paint([&](int x, int y) {
         const float v = 0.02f + 0.06f * grain.at(x * 0.7f, y * 0.7f);
-        return Rgb{v, v, v};
+        return Rgb {v, v, v};
     });
-    const Rgb dust{0.8f, 0.8f, 0.8f};
+    const Rgb dust {0.8f, 0.8f, 0.8f};
     for (int i = 0; i < 320; ++i)
         c.disc(unit(rng) * c.width(), unit(rng) * c.height(), 0.6f + 3.0f * unit(rng) * unit(rng), 0.7f, dust,
-            0.5f + 0.4f * unit(rng));
+               0.5f + 0.4f * unit(rng));
     for (int i = 0; i < 30; ++i) {
         float x = unit(rng) * c.width(), y = unit(rng) * c.height(), heading = unit(rng) * 2.0f * kPi;
         for (int step = 0; step < 30; ++step) {
@@ -123,19 +120,17 @@ void paintPanelTile(Canvas& c, const Palette& p, Rng& rng)
         lit[i] = rng.below(3) == 0;
     }
     const ValueNoise grime(rng.next());
-    const Rgb metal = mix(p.light, Rgb{0.6f, 0.6f, 0.6f}, 0.6f);
+    const Rgb metal = mix(p.light, Rgb {0.6f, 0.6f, 0.6f}, 0.6f);
     c.paint([&](int x, int y) {
         const int px = x % panel, py = y % panel;
         const size_t cell = size_t(y / panel * across + x / panel);
         const float dirt = grime.fbm(x / 32.0f, y / 32.0f, 4, c.width() / 32);
         Rgb colour = metal * (tone[cell] * (0.7f + 0.5f * dirt));
         const int edge = std::min({px, py, panel - 1 - px, panel - 1 - py});
-        if (edge < 2)
-            return Rgb{0.03f, 0.03f, 0.03f};
-        if (edge < 5)
-            colour = colour * (std::min(px, py) == edge ? 1.6f : 0.5f);
+        if (edge < 2) return Rgb {0.03f, 0.03f, 0.03f};
+        if (edge < 5) colour = colour * (std::min(px, py) == edge ? 1.6f : 0.5f);
         if (lit[cell] && py >= 28 && py < 36 && px >= 14 && px < 50)
-            colour = mix(p.accent, Rgb{1, 1, 1}, py >= 31 && py < 33 ? 0.6f : 0.0f);
+            colour = mix(p.accent, Rgb {1, 1, 1}, py >= 31 && py < 33 ? 0.6f : 0.0f);
         return colour;
     });
     for (int y = 0; y < c.height(); y += panel)

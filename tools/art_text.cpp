@@ -15,8 +15,7 @@ std::vector<std::string> splitLines(const std::string& words)
 {
     std::vector<std::string> lines;
     std::stringstream in(words);
-    for (std::string line; std::getline(in, line, '|');)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line, '|');) lines.push_back(line);
     return lines;
 }
 
@@ -39,8 +38,7 @@ void glowingText(Canvas& c, const std::string& text, float cx, int y, int scale,
     const float height = static_cast<float>(kGlyphHeight * scale);
     for (int my = 0; my < letters.height; ++my) {
         const Rgb shade = mix({1, 1, 1}, colour, std::clamp((my - pad) / height, 0.0f, 1.0f));
-        for (int mx = 0; mx < letters.width; ++mx)
-            c.over(left + mx, top + my, shade, letters.at(mx, my));
+        for (int mx = 0; mx < letters.width; ++mx) c.over(left + mx, top + my, shade, letters.at(mx, my));
     }
 }
 
@@ -53,8 +51,7 @@ void paintTextPlate(Canvas& c, const Palette& p, const std::string& words)
     const int big = std::clamp((c.width() - 64) / std::max(1, textWidth(lines[0], 1)), 2, 8);
     const int small = 2, gap = 10;
     int height = kGlyphHeight * big;
-    for (size_t i = 1; i < lines.size(); ++i)
-        height += gap + kGlyphHeight * small;
+    for (size_t i = 1; i < lines.size(); ++i) height += gap + kGlyphHeight * small;
     const int top = (c.height() - height) / 2;
     const float plateTop = top - 28.0f, plateBottom = top + height + 28.0f;
     for (int y = static_cast<int>(plateTop); y < plateBottom; ++y) {
@@ -72,7 +69,7 @@ void paintTextPlate(Canvas& c, const Palette& p, const std::string& words)
 
 void paintTextStrip(Canvas& c, const Palette& p, const std::string& lines)
 {
-    c.paint([](int, int) { return Rgb{}; });
+    c.paint([](int, int) { return Rgb {}; });
     constexpr int scale = 3, spacing = 44;
     int y = 60;
     int index = 0;
@@ -91,14 +88,13 @@ void paintTextStrip(Canvas& c, const Palette& p, const std::string& lines)
 void paintStarStrip(Canvas& c, const Palette& p, Rng& rng)
 {
     const ValueNoise nebula(rng.next());
-    c.paint([&](int x, int y) {
-        return p.main * (0.35f * smoothStep(0.5f, 0.9f, nebula.fbm(x / 110.0f, y / 110.0f, 5)));
-    });
-    const Rgb white{1, 1, 1};
+    c.paint(
+        [&](int x, int y) { return p.main * (0.35f * smoothStep(0.5f, 0.9f, nebula.fbm(x / 110.0f, y / 110.0f, 5))); });
+    const Rgb white {1, 1, 1};
     for (int i = 0; i < 900; ++i) {
         const float b = unit(rng);
         c.add(static_cast<int>(unit(rng) * c.width()), static_cast<int>(unit(rng) * c.height()),
-            mix(white, p.light, unit(rng)), 0.25f + 0.75f * b * b);
+              mix(white, p.light, unit(rng)), 0.25f + 0.75f * b * b);
     }
     for (int i = 0; i < 28; ++i) {
         const float x = unit(rng) * c.width(), y = unit(rng) * c.height(), size = 1.0f + 2.0f * unit(rng);

@@ -59,19 +59,16 @@ const Glyph* findGlyph(char ch)
 {
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     for (const Glyph& g : glyphs)
-        if (g.ch == upper)
-            return &g;
+        if (g.ch == upper) return &g;
     return nullptr;
 }
 
 void fillBlock(Image& image, int x0, int y0, int size, uint32_t colour)
 {
     for (int y = y0; y < y0 + size; ++y) {
-        if (y < 0 || y >= image.height)
-            continue;
+        if (y < 0 || y >= image.height) continue;
         for (int x = x0; x < x0 + size; ++x)
-            if (x >= 0 && x < image.width)
-                image.pixels[size_t(y) * image.width + x] = colour;
+            if (x >= 0 && x < image.width) image.pixels[size_t(y) * image.width + x] = colour;
     }
 }
 
@@ -80,19 +77,16 @@ void fillBlock(Image& image, int x0, int y0, int size, uint32_t colour)
 uint8_t glyphRow(char ch, int r)
 {
     const Glyph* g = findGlyph(ch);
-    if (!g || r < 0 || r >= kGlyphHeight)
-        return 0;
+    if (!g || r < 0 || r >= kGlyphHeight) return 0;
     uint8_t bits = 0;
     for (int c = 0; c < kGlyphWidth; ++c)
-        if (g->rows[r][c] == '#')
-            bits |= static_cast<uint8_t>(1u << (kGlyphWidth - 1 - c));
+        if (g->rows[r][c] == '#') bits |= static_cast<uint8_t>(1u << (kGlyphWidth - 1 - c));
     return bits;
 }
 
 int textWidth(const std::string& text, int scale)
 {
-    if (text.empty())
-        return 0;
+    if (text.empty()) return 0;
     return (static_cast<int>(text.size()) * kGlyphAdvance - 1) * scale;
 }
 

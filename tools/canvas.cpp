@@ -1,8 +1,8 @@
 #include "tools/canvas.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "tools/bitmap_font.h"
@@ -37,8 +37,7 @@ Canvas::Canvas(int width, int height) : w(width), h(height), pixels(size_t(width
 
 void Canvas::over(int x, int y, Rgb c, float alpha)
 {
-    if (x < 0 || y < 0 || x >= w || y >= h || alpha <= 0.0f)
-        return;
+    if (x < 0 || y < 0 || x >= w || y >= h || alpha <= 0.0f) return;
     alpha = std::min(alpha, 1.0f);
     Pixel& p = at(x, y);
     const float keep = 1.0f - alpha;
@@ -47,8 +46,7 @@ void Canvas::over(int x, int y, Rgb c, float alpha)
 
 void Canvas::add(int x, int y, Rgb c, float amount)
 {
-    if (x < 0 || y < 0 || x >= w || y >= h || amount <= 0.0f)
-        return;
+    if (x < 0 || y < 0 || x >= w || y >= h || amount <= 0.0f) return;
     Pixel& p = at(x, y);
     p.r += c.r * amount;
     p.g += c.g * amount;
@@ -63,8 +61,7 @@ void Canvas::inBox(float x0, float y0, float x1, float y1, F f)
     const int right = std::min(w - 1, static_cast<int>(std::ceil(x1)));
     const int bottom = std::min(h - 1, static_cast<int>(std::ceil(y1)));
     for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            f(x, y, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        for (int x = left; x <= right; ++x) f(x, y, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
 }
 
 void Canvas::disc(float cx, float cy, float radius, float feather, Rgb c, float alpha)
@@ -90,12 +87,12 @@ void Canvas::line(float x0, float y0, float x1, float y1, float width, Rgb c, fl
     const float dx = x1 - x0, dy = y1 - y0;
     const float length2 = std::max(dx * dx + dy * dy, 1e-6f);
     const float reach = width * 0.5f + 1.0f;
-    inBox(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
-        std::max(y0, y1) + reach, [&](int x, int y, float px, float py) {
-            const float t = std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f);
-            const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-            over(x, y, c, alpha * std::clamp(width * 0.5f + 0.5f - d, 0.0f, 1.0f));
-        });
+    inBox(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach, std::max(y0, y1) + reach,
+          [&](int x, int y, float px, float py) {
+              const float t = std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0f, 1.0f);
+              const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+              over(x, y, c, alpha * std::clamp(width * 0.5f + 0.5f - d, 0.0f, 1.0f));
+          });
 }
 
 void Canvas::glow(float cx, float cy, float radius, float reach, Rgb c, float strength)
@@ -141,8 +138,7 @@ Mask textMask(const std::string& text, int scale, int pad)
     for (size_t i = 0; i < text.size(); ++i)
         for (int r = 0; r < kGlyphHeight; ++r)
             for (int c = 0; c < kGlyphWidth; ++c) {
-                if (!(glyphRow(text[i], r) & (1u << (kGlyphWidth - 1 - c))))
-                    continue;
+                if (!(glyphRow(text[i], r) & (1u << (kGlyphWidth - 1 - c)))) continue;
                 const int x0 = pad + (static_cast<int>(i) * kGlyphAdvance + c) * scale;
                 const int y0 = pad + r * scale;
                 for (int y = y0; y < y0 + scale; ++y)
@@ -157,12 +153,10 @@ namespace {
 void boxPass(float* v, int n, int step, int radius, std::vector<float>& scratch)
 {
     scratch.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        scratch[size_t(i)] = v[std::ptrdiff_t(i) * step];
+    for (int i = 0; i < n; ++i) scratch[size_t(i)] = v[std::ptrdiff_t(i) * step];
     float sum = 0.0f;
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int i = -radius; i <= radius; ++i)
-        sum += (i >= 0 && i < n) ? scratch[size_t(i)] : 0.0f;
+    for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < n) ? scratch[size_t(i)] : 0.0f;
     for (int i = 0; i < n; ++i) {
         v[std::ptrdiff_t(i) * step] = sum * scale;
         const int out = i - radius, in = i + radius + 1;
@@ -179,8 +173,7 @@ Mask blurred(const Mask& mask, int radius)
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < out.height; ++y)
             boxPass(out.values.data() + size_t(y) * out.width, out.width, 1, radius, scratch);
-        for (int x = 0; x < out.width; ++x)
-            boxPass(out.values.data() + x, out.height, out.width, radius, scratch);
+        for (int x = 0; x < out.width; ++x) boxPass(out.values.data() + x, out.height, out.width, radius, scratch);
     }
     return out;
 }

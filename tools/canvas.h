@@ -79,7 +79,7 @@ private:
 struct Mask {
     int width = 0;
     int height = 0;
-    std::vector<float> values{};
+    std::vector<float> values {};
 
     float at(int x, int y) const { return values[size_t(y) * width + x]; }
 };

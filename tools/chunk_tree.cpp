@@ -17,8 +17,7 @@ void putI16(Chunk& c, int16_t v) { putU16(c, static_cast<uint16_t>(v)); }
 
 void putU32(Chunk& c, uint32_t v)
 {
-    for (int shift = 0; shift < 32; shift += 8)
-        c.data.push_back(static_cast<uint8_t>(v >> shift));
+    for (int shift = 0; shift < 32; shift += 8) c.data.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 void putF32(Chunk& c, float v) { putU32(c, std::bit_cast<uint32_t>(v)); }
@@ -45,8 +44,7 @@ Chunk& addChild(Chunk& parent, Chunk child)
 uint32_t chunkLength(const Chunk& c)
 {
     uint32_t length = 6 + static_cast<uint32_t>(c.data.size());
-    for (const Chunk& child : c.children)
-        length += chunkLength(child);
+    for (const Chunk& child : c.children) length += chunkLength(child);
     return length;
 }
 
@@ -57,8 +55,7 @@ static void appendChunk(std::vector<uint8_t>& out, const Chunk& c)
     putU32(header, chunkLength(c));
     out.insert(out.end(), header.data.begin(), header.data.end());
     out.insert(out.end(), c.data.begin(), c.data.end());
-    for (const Chunk& child : c.children)
-        appendChunk(out, child);
+    for (const Chunk& child : c.children) appendChunk(out, child);
 }
 
 std::vector<uint8_t> serializeChunk(const Chunk& c)
@@ -73,8 +70,7 @@ bool writeChunkFile(const std::string& path, const Chunk& root)
 {
     std::vector<uint8_t> bytes = serializeChunk(root);
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }

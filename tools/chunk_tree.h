@@ -12,8 +12,8 @@ namespace tools {
 
 struct Chunk {
     uint16_t id = 0;
-    std::vector<uint8_t> data{};
-    std::vector<Chunk> children{};
+    std::vector<uint8_t> data {};
+    std::vector<Chunk> children {};
 };
 
 // Little-endian field appenders.

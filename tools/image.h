@@ -9,7 +9,7 @@ namespace tools {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels{};
+    std::vector<uint32_t> pixels {};
 };
 
 Image makeImage(int width, int height, uint32_t fill);

@@ -14,8 +14,8 @@ int wave(double phase) { return static_cast<int>(127.5 + 127.5 * std::sin(phase)
 
 uint32_t hashCell(int x, int y, int phase)
 {
-    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u
-        ^ static_cast<uint32_t>(phase) * 83492791u;
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                 static_cast<uint32_t>(phase) * 83492791u;
     h ^= h >> 13;
     h *= 0x5BD1E995u;
     return h ^ (h >> 15);
@@ -51,12 +51,30 @@ uint32_t hueColour(int hue, int brightness)
     const int rise = (hue % 60) * 255 / 60;
     int r = 0, g = 0, b = 0;
     switch (sector) {
-    case 0: r = 255; g = rise; break;
-    case 1: r = 255 - rise; g = 255; break;
-    case 2: g = 255; b = rise; break;
-    case 3: g = 255 - rise; b = 255; break;
-    case 4: r = rise; b = 255; break;
-    default: r = 255; b = 255 - rise; break;
+    case 0:
+        r = 255;
+        g = rise;
+        break;
+    case 1:
+        r = 255 - rise;
+        g = 255;
+        break;
+    case 2:
+        g = 255;
+        b = rise;
+        break;
+    case 3:
+        g = 255 - rise;
+        b = 255;
+        break;
+    case 4:
+        r = rise;
+        b = 255;
+        break;
+    default:
+        r = 255;
+        b = 255 - rise;
+        break;
     }
     // A floor of 40 keeps dark channels from vanishing in added or subtracted pictures.
     auto scale = [&](int c) { return static_cast<uint32_t>((40 + c * 215 / 255) * brightness / 255); };

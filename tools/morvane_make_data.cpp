@@ -11,10 +11,10 @@ namespace {
 
 void printUsage(std::FILE* to)
 {
-    std::fprintf(to,
-        "usage: morvane-make-data DIR [SEED]\n"
-        "Writes the stand-in data set (images, 3DS scenes, music, sintab.dat) into DIR, made if missing;\n"
-        "run a player from DIR. SEED is a decimal number, 1 if left out: the same seed gives the same bytes.\n");
+    std::fprintf(
+        to, "usage: morvane-make-data DIR [SEED]\n"
+            "Writes the stand-in data set (images, 3DS scenes, music, sintab.dat) into DIR, made if missing;\n"
+            "run a player from DIR. SEED is a decimal number, 1 if left out: the same seed gives the same bytes.\n");
 }
 
 } // namespace
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("morvane-make-data: %zu files in %s (seed %llu, %.2f s)\n", tools::standinPaths().size(),
-        argv[1], static_cast<unsigned long long>(seed), took.count());
+    std::printf("morvane-make-data: %zu files in %s (seed %llu, %.2f s)\n", tools::standinPaths().size(), argv[1],
+                static_cast<unsigned long long>(seed), took.count());
     return 0;
 }

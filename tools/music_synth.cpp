@@ -10,7 +10,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr size_t kBeatFrames = 21168; // 0.48 s at 44.1 kHz, exactly
 constexpr size_t kEighthFrames = kBeatFrames / 2;
-constexpr size_t kIntroBeats = 16;    // pad and hi-hats alone at first
+constexpr size_t kIntroBeats = 16; // pad and hi-hats alone at first
 // Roots of the four-bar chord cycle A, F, C, G, in hertz (bass octave), and the chord above.
 constexpr double kRoots[4] = {55.0, 43.65, 65.41, 49.0};
 constexpr double kChordRatios[3] = {1.0, 1.189, 1.498};
@@ -20,8 +20,7 @@ constexpr double kChordRatios[3] = {1.0, 1.189, 1.498};
 std::vector<double> decayTable(double rate, size_t frames, double gain)
 {
     std::vector<double> t(frames);
-    for (size_t i = 0; i < frames; ++i)
-        t[i] = gain * std::exp(-rate * static_cast<double>(i) / kMusicRate);
+    for (size_t i = 0; i < frames; ++i) t[i] = gain * std::exp(-rate * static_cast<double>(i) / kMusicRate);
     return t;
 }
 
@@ -65,8 +64,7 @@ Frame synthFrame(Voices& v, const Envelopes& e, size_t i)
     const bool drums = beat >= kIntroBeats;
 
     // Kick: a falling sine on every beat.
-    if (inBeat == 0)
-        v.kickPhase = 0;
+    if (inBeat == 0) v.kickPhase = 0;
     v.kickPhase += (45.0 + e.kickPitch[inBeat]) / kMusicRate;
     const double kick = drums ? std::sin(kTwoPi * v.kickPhase) * e.kick[inBeat] : 0.0;
 

@@ -5,7 +5,7 @@
 namespace tools {
 
 std::vector<TrackKey> sampledPath(uint32_t endFrame, uint32_t step, uint16_t splineFlags,
-    const std::function<Vec3(float)>& path)
+                                  const std::function<Vec3(float)>& path)
 {
     std::vector<TrackKey> keys;
     for (uint32_t f = 0; f <= endFrame; f += step) {
@@ -29,24 +29,21 @@ NodeDesc stillMeshNode(const std::string& name, int16_t hierarchy)
 }
 
 int16_t addFlightNodes(KeyframerDesc& k, const NodeDesc& camera, const std::function<Vec3(float)>& targetPath,
-    const std::vector<MeshDesc>& meshes)
+                       const std::vector<MeshDesc>& meshes)
 {
-    NodeDesc target{.kind = CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
+    NodeDesc target {.kind = CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
     target.position = sampledPath(k.endFrame, 30, 0x07, targetPath);
     k.nodes = {camera, target};
     int16_t h = 2;
-    for (const MeshDesc& m : meshes)
-        k.nodes.push_back(stillMeshNode(m.name, h++));
+    for (const MeshDesc& m : meshes) k.nodes.push_back(stillMeshNode(m.name, h++));
     return h;
 }
 
 std::vector<StandinScene> standinScenes()
 {
     return {
-        {"data/scene/spiky/spiky.3ds", spikyScene()},
-        {"data/dromvik/demo013.3ds", roomsScene()},
-        {"data/dromvik/acti2.3ds", pillarHallScene()},
-        {"data/scene/cube2/cube2.3ds", cubeScene()},
+        {"data/scene/spiky/spiky.3ds", spikyScene()},  {"data/dromvik/demo013.3ds", roomsScene()},
+        {"data/dromvik/acti2.3ds", pillarHallScene()}, {"data/scene/cube2/cube2.3ds", cubeScene()},
         {"data/dromvik/templom2.3ds", templeScene()},
     };
 }

@@ -9,7 +9,7 @@ SceneDesc cubeScene()
 {
     SceneDesc s;
     s.materials = {{"CUBE", 3, "cube2.png"}};
-    MeshDesc cube{.name = "cube", .material = "CUBE"};
+    MeshDesc cube {.name = "cube", .material = "CUBE"};
     addBox(cube, {-48, -48, -48}, {48, 48, 48}, 48, 96);
     s.meshes = {cube};
     s.hasKeyframer = true;

@@ -18,7 +18,7 @@ constexpr uint32_t endFrame = 900;
 
 MeshDesc pillarsMesh()
 {
-    MeshDesc pillars{.name = "pillars", .material = "PILLAR"};
+    MeshDesc pillars {.name = "pillars", .material = "PILLAR"};
     for (int i = 0; i < 16; ++i) {
         float y = 100 + 200 * i;
         addPrism(pillars, {-kPillarX, y, 0}, pillarRadius, height, 8, 100);
@@ -29,7 +29,7 @@ MeshDesc pillarsMesh()
 
 MeshDesc wallsMesh()
 {
-    MeshDesc walls{.name = "walls", .material = "WALL"};
+    MeshDesc walls {.name = "walls", .material = "WALL"};
     addQuadGrid(walls, {-kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
     addQuadGrid(walls, {kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 32, 4, 100);
     addQuadGrid(walls, {-kHalfWidth, 0, 0}, {2 * kHalfWidth, 0, 0}, {0, 0, height}, 6, 4, 100);
@@ -39,7 +39,7 @@ MeshDesc wallsMesh()
 
 MeshDesc beamsMesh()
 {
-    MeshDesc beams{.name = "beams", .material = "LIGHT"};
+    MeshDesc beams {.name = "beams", .material = "LIGHT"};
     for (int i = 1; i < 8; ++i) {
         float y = 400.0f * i;
         addBox(beams, {-kHalfWidth, y - 10, height - 30}, {kHalfWidth, y + 10, height}, 100, 100);
@@ -50,10 +50,7 @@ MeshDesc beamsMesh()
 // The eye swoops up and down the middle aisle, never nearer than 30 units to a pillar, while
 // the target swings from one row of pillars to the other.
 float eyeY(float f) { return 100 + 2950 * f / endFrame; }
-Vec3 eyePath(float f)
-{
-    return {70 * std::sin(2 * kPi * f / 300), eyeY(f), 180 + 100 * std::sin(2 * kPi * f / 450)};
-}
+Vec3 eyePath(float f) { return {70 * std::sin(2 * kPi * f / 300), eyeY(f), 180 + 100 * std::sin(2 * kPi * f / 450)}; }
 Vec3 targetPath(float f)
 {
     return {200 * std::sin(2 * kPi * f / 600), eyeY(f) + 300, 150 + 60 * std::sin(2 * kPi * f / 350)};
@@ -63,12 +60,12 @@ KeyframerDesc hallKeyframer(const std::vector<MeshDesc>& meshes)
 {
     KeyframerDesc k;
     k.endFrame = endFrame;
-    NodeDesc camera{.kind = CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
+    NodeDesc camera {.kind = CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
     camera.position = sampledPath(endFrame, 30, 0x1F, eyePath);
     camera.roll = {rollKey(0, 0), rollKey(450, -10), rollKey(endFrame, 0)};
     camera.roll[1].splineFlags = 0x18;
     const int16_t h = addFlightNodes(k, camera, targetPath, meshes);
-    NodeDesc omni{.kind = CHUNK_NODE_OMNI, .name = "sun", .hierarchy = h};
+    NodeDesc omni {.kind = CHUNK_NODE_OMNI, .name = "sun", .hierarchy = h};
     omni.position = {positionKey(0, {0, 0, 1000}), positionKey(endFrame, {0, length, 1000})};
     k.nodes.push_back(omni);
     return k;
@@ -80,9 +77,8 @@ KeyframerDesc hallKeyframer(const std::vector<MeshDesc>& meshes)
 SceneDesc pillarHallScene()
 {
     SceneDesc s;
-    s.materials = {{"MARBLE", 3, "marble.png"}, {"PILLAR", 3, "pillar.png"}, {"WALL", 1, ""},
-        {"LIGHT", 2, ""}};
-    MeshDesc floor{.name = "floor", .material = "MARBLE"};
+    s.materials = {{"MARBLE", 3, "marble.png"}, {"PILLAR", 3, "pillar.png"}, {"WALL", 1, ""}, {"LIGHT", 2, ""}};
+    MeshDesc floor {.name = "floor", .material = "MARBLE"};
     addQuadGrid(floor, {-kHalfWidth, 0, 0}, {2 * kHalfWidth, 0, 0}, {0, length, 0}, 6, 32, 100);
     s.meshes = {floor, pillarsMesh(), wallsMesh(), beamsMesh()};
     s.lights = {{"sun", {0, 0, 1000}}};

@@ -26,27 +26,26 @@ void addDividingWall(MeshDesc& walls, float y)
 
 MeshDesc wallsMesh()
 {
-    MeshDesc walls{.name = "walls", .material = "BRICK"};
+    MeshDesc walls {.name = "walls", .material = "BRICK"};
     const float length = roomLength * kRooms;
     addQuadGrid(walls, {-kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 20, 3, 100);
     addQuadGrid(walls, {kHalfWidth, 0, 0}, {0, length, 0}, {0, 0, height}, 20, 3, 100);
     addQuadGrid(walls, {-kHalfWidth, 0, 0}, {2 * kHalfWidth, 0, 0}, {0, 0, height}, 4, 3, 100);
     addQuadGrid(walls, {-kHalfWidth, length, 0}, {2 * kHalfWidth, 0, 0}, {0, 0, height}, 4, 3, 100);
-    for (int k = 1; k < kRooms; ++k)
-        addDividingWall(walls, roomLength * k);
+    for (int k = 1; k < kRooms; ++k) addDividingWall(walls, roomLength * k);
     return walls;
 }
 
 MeshDesc slabMesh(const char* name, const char* material, float z)
 {
-    MeshDesc slab{.name = name, .material = material};
+    MeshDesc slab {.name = name, .material = material};
     addQuadGrid(slab, {-kHalfWidth, 0, z}, {2 * kHalfWidth, 0, 0}, {0, roomLength * kRooms, 0}, 4, 20, 100);
     return slab;
 }
 
 MeshDesc lampsMesh()
 {
-    MeshDesc lamps{.name = "lamps", .material = "LIGHT"};
+    MeshDesc lamps {.name = "lamps", .material = "LIGHT"};
     for (int k = 0; k < kRooms; ++k) {
         float cy = roomLength * (k + 0.5f);
         addQuadGrid(lamps, {-50, cy - 50, height - 8}, {100, 0, 0}, {0, 100, 0}, 1, 1, 100);
@@ -56,7 +55,7 @@ MeshDesc lampsMesh()
 
 MeshDesc plinthsMesh()
 {
-    MeshDesc plinths{.name = "plinths", .material = "STONE"};
+    MeshDesc plinths {.name = "plinths", .material = "STONE"};
     for (int k = 0; k < kRooms; ++k) {
         float cy = roomLength * (k + 0.5f);
         addBox(plinths, {-170, cy - 30, 0}, {-110, cy + 30, 90}, 60, 60);
@@ -82,11 +81,11 @@ KeyframerDesc roomsKeyframer(const std::vector<MeshDesc>& meshes)
 {
     KeyframerDesc k;
     k.endFrame = endFrame;
-    NodeDesc camera{.kind = CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
+    NodeDesc camera {.kind = CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
     camera.position = sampledPath(endFrame, 30, 0x07, eyePath);
     camera.roll = {rollKey(0, 0), rollKey(270, 4), rollKey(endFrame, 0)};
     const int16_t h = addFlightNodes(k, camera, targetPath, meshes);
-    NodeDesc omni{.kind = CHUNK_NODE_OMNI, .name = "lamp1", .hierarchy = h};
+    NodeDesc omni {.kind = CHUNK_NODE_OMNI, .name = "lamp1", .hierarchy = h};
     omni.position = {positionKey(0, {0, roomLength * 0.5f, height - 20})};
     k.nodes.push_back(omni);
     return k;
@@ -98,10 +97,10 @@ KeyframerDesc roomsKeyframer(const std::vector<MeshDesc>& meshes)
 SceneDesc roomsScene()
 {
     SceneDesc s;
-    s.materials = {{"FLOOR", 3, "tiles.png"}, {"BRICK", 3, "bricks.png"}, {"CEILING", 1, ""},
-        {"LIGHT", 2, ""}, {"STONE", 1, ""}};
-    s.meshes = {slabMesh("floor", "FLOOR", 0), wallsMesh(), slabMesh("ceiling", "CEILING", height),
-        lampsMesh(), plinthsMesh()};
+    s.materials = {
+        {"FLOOR", 3, "tiles.png"}, {"BRICK", 3, "bricks.png"}, {"CEILING", 1, ""}, {"LIGHT", 2, ""}, {"STONE", 1, ""}};
+    s.meshes = {slabMesh("floor", "FLOOR", 0), wallsMesh(), slabMesh("ceiling", "CEILING", height), lampsMesh(),
+                plinthsMesh()};
     for (int k = 0; k < kRooms; ++k)
         s.lights.push_back({"lamp" + std::to_string(k + 1), {0, roomLength * (k + 0.5f), height - 20}});
     s.cameras = {{"Camera01", eyePath(0), targetPath(0), 0, 28}};

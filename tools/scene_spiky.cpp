@@ -9,7 +9,7 @@ SceneDesc spikyScene()
 {
     SceneDesc s;
     s.materials = {{"SPIKES", 3, "spiky.png"}};
-    MeshDesc ball{.name = "spiky", .material = "SPIKES"};
+    MeshDesc ball {.name = "spiky", .material = "SPIKES"};
     addSpikyBall(ball, 42, 85);
     s.meshes = {ball};
     s.lights = {{"omni01", {200, -200, 300}}};

@@ -43,14 +43,14 @@ int styleValue(TextureStyle style, int x, int y, int w, int h)
 
 bool writeSceneTexture(const std::string& dir, const TextureMapFile& entry, uint64_t seed)
 {
-    Rng rng{seed ^ (0xC0FFEEull + static_cast<uint64_t>(entry.style))};
+    Rng rng {seed ^ (0xC0FFEEull + static_cast<uint64_t>(entry.style))};
     const uint32_t dark = hueColour(static_cast<int>(rng.below(360)), 40);
     const uint32_t bright = hueColour(static_cast<int>(rng.below(360)), 240);
     Image img = makeImage(entry.width, entry.height, 0);
     for (int y = 0; y < entry.height; ++y)
         for (int x = 0; x < entry.width; ++x)
-            img.pixels[size_t(y) * entry.width + x] = 0xFF000000u
-                | mixColour(dark, bright, styleValue(entry.style, x, y, entry.width, entry.height));
+            img.pixels[size_t(y) * entry.width + x] =
+                0xFF000000u | mixColour(dark, bright, styleValue(entry.style, x, y, entry.width, entry.height));
     return savePng(dir + "/" + entry.path, img, false);
 }
 

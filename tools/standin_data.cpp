@@ -28,9 +28,8 @@ std::vector<Task> buildTasks(const std::string& dir, uint64_t seed)
 {
     std::vector<Task> tasks;
     // The music first: the longest task starts before the many short ones.
-    tasks.push_back({kMusicFile, [dir] {
-        return writeMp3(dir + "/" + kMusicFile, synthesizeMusic(kMusicSeconds), kMusicRate);
-    }});
+    tasks.push_back(
+        {kMusicFile, [dir] { return writeMp3(dir + "/" + kMusicFile, synthesizeMusic(kMusicSeconds), kMusicRate); }});
     for (const PictureFile& image : pictureFiles())
         tasks.push_back({image.path, [dir, image, seed] { return writeStandinImage(dir, image, seed); }});
     for (const TextureMapFile& t : sceneTextures())
@@ -62,7 +61,7 @@ bool makeFolders(const std::string& dir, const std::vector<Task>& tasks, std::st
 // Runs the tasks on a few threads; every file is independent, so the order does not matter.
 std::vector<std::string> runTasks(const std::vector<Task>& tasks)
 {
-    std::atomic<size_t> next{0};
+    std::atomic<size_t> next {0};
     std::mutex failedLock;
     std::vector<std::string> failed;
     auto worker = [&] {
@@ -74,11 +73,9 @@ std::vector<std::string> runTasks(const std::vector<Task>& tasks)
     };
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i)
-        threads.emplace_back(worker);
+    for (unsigned i = 1; i < count; ++i) threads.emplace_back(worker);
     worker();
-    for (std::thread& t : threads)
-        t.join();
+    for (std::thread& t : threads) t.join();
     std::sort(failed.begin(), failed.end());
     return failed;
 }
@@ -88,16 +85,14 @@ std::vector<std::string> runTasks(const std::vector<Task>& tasks)
 std::vector<std::string> standinPaths()
 {
     std::vector<std::string> paths;
-    for (const Task& t : buildTasks("", 0))
-        paths.push_back(t.path);
+    for (const Task& t : buildTasks("", 0)) paths.push_back(t.path);
     return paths;
 }
 
 bool makeStandinData(const std::string& dir, uint64_t seed, std::string& error)
 {
     const std::vector<Task> tasks = buildTasks(dir, seed);
-    if (!makeFolders(dir, tasks, error))
-        return false;
+    if (!makeFolders(dir, tasks, error)) return false;
     // Load the codecs once here, before the threads would race to do it.
     const int codecs = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(codecs) & codecs) != codecs) {
@@ -105,8 +100,7 @@ bool makeStandinData(const std::string& dir, uint64_t seed, std::string& error)
         return false;
     }
     std::vector<std::string> failed = runTasks(tasks);
-    for (const std::string& path : failed)
-        error += (error.empty() ? "cannot write " : ", ") + path;
+    for (const std::string& path : failed) error += (error.empty() ? "cannot write " : ", ") + path;
     return failed.empty();
 }
 

@@ -99,8 +99,8 @@ const PictureFile named[] = {
     // Sprites that scroll up over the screen: at least 384 + 300 rows.
     sized("data/mess/scroll2.png", 512, 768, StarStrip),
     sized("data/mess/scroll.png", 512, 768, TextStrip,
-        "MORVANE||A REALTIME PIECE|DRAWN IN SOFTWARE|512 BY 384 PIXELS|TIMED BY ITS MUSIC||"
-        "SCENES IN 3D|TUNNELS AND GRIDS|NOISE AND FLASHES||MADE WITH CARE|SEE YOU AGAIN"),
+          "MORVANE||A REALTIME PIECE|DRAWN IN SOFTWARE|512 BY 384 PIXELS|TIMED BY ITS MUSIC||"
+          "SCENES IN 3D|TUNNELS AND GRIDS|NOISE AND FLASHES||MADE WITH CARE|SEE YOU AGAIN"),
     // Shown one after another for a fraction of a second each.
     art("data/mess/iyf.png", Backdrop, SunsetGrid),
     art("data/mess/iyf2.png", Backdrop, Planet),
@@ -134,8 +134,7 @@ std::string folderOf(const std::string& path) { return path.substr(0, path.rfind
 PictureFile entryFor(const std::string& path, const std::vector<std::string>& list)
 {
     for (const PictureFile& e : named)
-        if (path == e.path)
-            return e;
+        if (path == e.path) return e;
     for (const FlipBook& book : flipBooks)
         if (path.starts_with(book.folder)) {
             PictureFile frame = art(path.c_str(), book.role, std::atoi(path.c_str() + path.rfind('/') + 1) - 1);
@@ -148,8 +147,7 @@ PictureFile entryFor(const std::string& path, const std::vector<std::string>& li
 uint64_t hashOf(const std::string& text)
 {
     uint64_t h = 14695981039346656037ull;
-    for (unsigned char ch : text)
-        h = (h ^ ch) * 1099511628211ull;
+    for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
     return h;
 }
 
@@ -165,8 +163,7 @@ void paint(Canvas& c, const PictureFile& e, Rng& rng)
     case Veil: paintVeil(c); break;
     case Overlay: paintOverlay(c, p, e.variant); break;
     case TextPlate:
-        if (!e.alpha)
-            paintBackdrop(c, DarkGround, rng);
+        if (!e.alpha) paintBackdrop(c, DarkGround, rng);
         paintTextPlate(c, p, e.words);
         break;
     case StarStrip: paintStarStrip(c, p, rng); break;
@@ -218,8 +215,7 @@ std::vector<PictureFile> pictureFiles()
     std::set<std::string> seen;
     for (const auto& list : imageLists())
         for (const std::string& path : list)
-            if (seen.insert(path).second)
-                entries.push_back(entryFor(path, list));
+            if (seen.insert(path).second) entries.push_back(entryFor(path, list));
     return entries;
 }
 
@@ -227,14 +223,13 @@ bool writeStandinImage(const std::string& dir, const PictureFile& entry, uint64_
 {
     // The frames of one flip-book share their colours: the folder picks them, not the file.
     const bool frame = entry.role == GlowFrame || entry.role == ShadeFrame;
-    Rng rng{seed * 0x100000001B3ull ^ hashOf(frame ? folderOf(entry.path) : entry.path)};
+    Rng rng {seed * 0x100000001B3ull ^ hashOf(frame ? folderOf(entry.path) : entry.path)};
     Canvas canvas(entry.width, entry.height);
     paint(canvas, entry, rng);
     Image img = canvas.toImage(!entry.alpha);
     drawName(img, entry);
     const std::string path = dir + "/" + entry.path;
-    if (entry.path.ends_with(".jpg"))
-        return saveJpeg(path, img, 90);
+    if (entry.path.ends_with(".jpg")) return saveJpeg(path, img, 90);
     return savePng(path, img, entry.alpha);
 }
 

@@ -39,12 +39,12 @@ bool writeSceneTexture(const std::string& dir, const TextureMapFile& entry, uint
 // Keys every step frames from 0 to endFrame, at the points path gives for each frame; each
 // key carries splineFlags with tension, continuity and bias 0 (a Catmull-Rom curve).
 std::vector<TrackKey> sampledPath(uint32_t endFrame, uint32_t step, uint16_t splineFlags,
-    const std::function<Vec3(float)>& path);
+                                  const std::function<Vec3(float)>& path);
 // A mesh node that holds its object in place: one position, rotation and scale key.
 NodeDesc stillMeshNode(const std::string& name, int16_t hierarchy);
 // A flight: the camera node given, a target node "Camera01" along targetPath (sampled every 30
 // frames), then a still node per mesh. Returns the next free hierarchy number.
 int16_t addFlightNodes(KeyframerDesc& k, const NodeDesc& camera, const std::function<Vec3(float)>& targetPath,
-    const std::vector<MeshDesc>& meshes);
+                       const std::vector<MeshDesc>& meshes);
 
 } // namespace tools

@@ -7,7 +7,7 @@
 // Failed calls set the code that BASS_ErrorGetCode returns; calls on an unknown handle fail
 // with BASS_ERROR_HANDLE and touch none of their output arguments.
 //
-// Values fixed by the system's code: BASS_SAMPLE_LOOP, BASS_SYNC_END, BASS_DATA_FFT512,
+// Values the engine relies on: BASS_SAMPLE_LOOP, BASS_SYNC_END, BASS_DATA_FFT512,
 // BASS_DATA_FFT2048, BASS_STREAM_PRESCAN, BASS_MUSIC_CALCLEN, BASS_MUSIC_RAMPS and the
 // version 2. Error codes, attribute ranges and limits below are our own.
 #include <cstdint>
@@ -22,38 +22,38 @@ using HSYNC = DWORD;
 // Called on the audio thread, with the device lock held.
 using SYNCPROC = void(HSYNC handle, DWORD channel, DWORD data, DWORD user);
 
-constexpr DWORD BASS_SAMPLE_LOOP = 4;            // play again from the start at the end
-constexpr DWORD BASS_STREAM_PRESCAN = 0x20000;   // scan the whole file: exact length and seeks
-constexpr DWORD BASS_MUSIC_RAMPS = 0x400;        // accepted; libopenmpt always ramps
-constexpr DWORD BASS_MUSIC_CALCLEN = 0x8000;     // compute the playback length at load
-constexpr DWORD BASS_SYNC_END = 2;               // sync at every end of the channel
-constexpr DWORD BASS_DATA_FFT512 = 0x80000000;   // 256 floats
-constexpr DWORD BASS_DATA_FFT2048 = 0x80000002;  // 1024 floats
+constexpr DWORD BASS_SAMPLE_LOOP = 4;           // play again from the start at the end
+constexpr DWORD BASS_STREAM_PRESCAN = 0x20000;  // scan the whole file: exact length and seeks
+constexpr DWORD BASS_MUSIC_RAMPS = 0x400;       // accepted; libopenmpt always ramps
+constexpr DWORD BASS_MUSIC_CALCLEN = 0x8000;    // compute the playback length at load
+constexpr DWORD BASS_SYNC_END = 2;              // sync at every end of the channel
+constexpr DWORD BASS_DATA_FFT512 = 0x80000000;  // 256 floats
+constexpr DWORD BASS_DATA_FFT2048 = 0x80000002; // 1024 floats
 
 // Our error codes.
 constexpr int BASS_OK = 0;
-constexpr int BASS_ERROR_MEM = 1;        // out of memory
-constexpr int BASS_ERROR_FILEOPEN = 2;   // file cannot be opened
-constexpr int BASS_ERROR_DRIVER = 3;     // no audio driver or output device
-constexpr int BASS_ERROR_HANDLE = 5;     // unknown handle
-constexpr int BASS_ERROR_FORMAT = 6;     // not a format we decode
-constexpr int BASS_ERROR_POSITION = 7;   // position outside the channel
-constexpr int BASS_ERROR_INIT = 8;       // BASS_Init has not succeeded
-constexpr int BASS_ERROR_ALREADY = 14;   // already initialised
-constexpr int BASS_ERROR_NOCHAN = 18;    // all channel slots in use
-constexpr int BASS_ERROR_ILLPARAM = 20;  // a parameter out of range
-constexpr int BASS_ERROR_DEVICE = 23;    // device number not offered
-constexpr int BASS_ERROR_NOTAVAIL = 37;  // request not supported here
+constexpr int BASS_ERROR_MEM = 1;       // out of memory
+constexpr int BASS_ERROR_FILEOPEN = 2;  // file cannot be opened
+constexpr int BASS_ERROR_DRIVER = 3;    // no audio driver or output device
+constexpr int BASS_ERROR_HANDLE = 5;    // unknown handle
+constexpr int BASS_ERROR_FORMAT = 6;    // not a format we decode
+constexpr int BASS_ERROR_POSITION = 7;  // position outside the channel
+constexpr int BASS_ERROR_INIT = 8;      // BASS_Init has not succeeded
+constexpr int BASS_ERROR_ALREADY = 14;  // already initialised
+constexpr int BASS_ERROR_NOCHAN = 18;   // all channel slots in use
+constexpr int BASS_ERROR_ILLPARAM = 20; // a parameter out of range
+constexpr int BASS_ERROR_DEVICE = 23;   // device number not offered
+constexpr int BASS_ERROR_NOTAVAIL = 37; // request not supported here
 
 constexpr int BASS_MAX_CHANNELS = 64;
-constexpr int BASS_MAX_SYNCS = 8;  // per channel
+constexpr int BASS_MAX_SYNCS = 8; // per channel
 
 // Attribute values for BASS_ChannelSlideAttributes.
-constexpr int BASS_FREQ_MIN = 100;     // Hz
-constexpr int BASS_FREQ_MAX = 200000;  // Hz
+constexpr int BASS_FREQ_MIN = 100;    // Hz
+constexpr int BASS_FREQ_MAX = 200000; // Hz
 constexpr int BASS_KEEP_FREQ = -1;
 constexpr int BASS_KEEP_VOLUME = -1;
-constexpr int BASS_FADE_STOP = -2;  // volume to 0, then the channel stops
+constexpr int BASS_FADE_STOP = -2; // volume to 0, then the channel stops
 constexpr int BASS_KEEP_PAN = -101;
 
 // Returns 2: this is the 2.0 interface.
@@ -71,16 +71,14 @@ BOOL BASS_SetVolume(DWORD volume);
 int BASS_ErrorGetCode();
 
 // From a file only (mem FALSE, offset 0, length 0); flags 0 or BASS_STREAM_PRESCAN.
-HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length,
-                              DWORD flags);
+HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags);
 QWORD BASS_StreamGetLength(HSTREAM handle);
 // Starts the stream (flush: from its start); flags BASS_SAMPLE_LOOP loops it.
 BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags);
 BOOL BASS_StreamFree(HSTREAM handle);
 
 // From a file only; freq 0 means the output rate.
-HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags,
-                      DWORD freq);
+HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags, DWORD freq);
 BOOL BASS_MusicPlay(HMUSIC handle);
 // playlen TRUE: playback length in bytes (needs BASS_MUSIC_CALCLEN); FALSE: order count.
 DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen);

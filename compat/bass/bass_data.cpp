@@ -4,11 +4,11 @@
 #include "compat/bass/device.h"
 #include "compat/bass/spectrum.h"
 
-DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
+DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle);
-    if (channel == nullptr)
-        return static_cast<DWORD>(-1);
+    if (channel == nullptr) return static_cast<DWORD>(-1);
     int size = 0;
     if (length == BASS_DATA_FFT2048)
         size = 2048;
@@ -18,8 +18,7 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
         setError(size == 0 ? BASS_ERROR_NOTAVAIL : BASS_ERROR_ILLPARAM);
         return static_cast<DWORD>(-1);
     }
-    computeSpectrum(channel->history, kHistorySize, channel->historyPos, size,
-                    static_cast<float*>(buffer));
+    computeSpectrum(channel->history, kHistorySize, channel->historyPos, size, static_cast<float*>(buffer));
     setError(BASS_OK);
     return static_cast<DWORD>(size / 2 * sizeof(float));
 }

@@ -7,21 +7,22 @@
 
 namespace {
 
-BOOL failWith(int code) {
+BOOL failWith(int code)
+{
     setError(code);
     return FALSE;
 }
 
-bool openOutput(Device& dev, int freq) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    SDL_AudioSpec want{};
+bool openOutput(Device& dev, int freq)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want {};
     want.freq = freq;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;
     want.callback = mixOutput;
-    SDL_AudioSpec have{};
+    SDL_AudioSpec have {};
     dev.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (dev.id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -30,23 +31,22 @@ bool openOutput(Device& dev, int freq) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-DWORD BASS_GetVersion() {
+DWORD BASS_GetVersion()
+{
     setError(BASS_OK);
     return 2;
 }
 
-BOOL BASS_Init(int device, DWORD freq, DWORD, HWND, const void*) {
+BOOL BASS_Init(int device, DWORD freq, DWORD, HWND, const void*)
+{
     Device& dev = ::device();
-    if (dev.open)
-        return failWith(BASS_ERROR_ALREADY);
-    if (device != -1 && device != 1)
-        return failWith(BASS_ERROR_DEVICE);
+    if (dev.open) return failWith(BASS_ERROR_ALREADY);
+    if (device != -1 && device != 1) return failWith(BASS_ERROR_DEVICE);
     if (freq < static_cast<DWORD>(BASS_FREQ_MIN) || freq > static_cast<DWORD>(BASS_FREQ_MAX))
         return failWith(BASS_ERROR_ILLPARAM);
-    if (!spectrumInit())
-        return failWith(BASS_ERROR_MEM);
+    if (!spectrumInit()) return failWith(BASS_ERROR_MEM);
     if (!dev.testClock && !openOutput(dev, static_cast<int>(freq))) {
         spectrumFree();
         return failWith(BASS_ERROR_DRIVER);
@@ -60,47 +60,42 @@ BOOL BASS_Init(int device, DWORD freq, DWORD, HWND, const void*) {
     return TRUE;
 }
 
-BOOL BASS_Free() {
+BOOL BASS_Free()
+{
     Device& dev = device();
-    if (!dev.open)
-        return failWith(BASS_ERROR_INIT);
+    if (!dev.open) return failWith(BASS_ERROR_INIT);
     // Closing waits for the audio thread, so the channels can go afterwards.
     const bool hadOutput = dev.id != 0;
-    if (hadOutput)
-        SDL_CloseAudioDevice(dev.id);
+    if (hadOutput) SDL_CloseAudioDevice(dev.id);
     dev.open = false;
     dev.id = 0;
     for (Channel*& channel : dev.channels) {
-        if (channel != nullptr)
-            closeChannel(channel);
+        if (channel != nullptr) closeChannel(channel);
         channel = nullptr;
     }
     spectrumFree();
-    if (hadOutput)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (hadOutput) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     setError(BASS_OK);
     return TRUE;
 }
 
-BOOL BASS_Stop() {
+BOOL BASS_Stop()
+{
     Device& dev = device();
-    if (!dev.open)
-        return failWith(BASS_ERROR_INIT);
+    if (!dev.open) return failWith(BASS_ERROR_INIT);
     DeviceLock lock;
     for (Channel* channel : dev.channels)
-        if (channel != nullptr)
-            channel->playing = false;
+        if (channel != nullptr) channel->playing = false;
     pauseOutput(true);
     setError(BASS_OK);
     return TRUE;
 }
 
-BOOL BASS_SetVolume(DWORD volume) {
+BOOL BASS_SetVolume(DWORD volume)
+{
     Device& dev = device();
-    if (!dev.open)
-        return failWith(BASS_ERROR_INIT);
-    if (volume > 100)
-        return failWith(BASS_ERROR_ILLPARAM);
+    if (!dev.open) return failWith(BASS_ERROR_INIT);
+    if (volume > 100) return failWith(BASS_ERROR_ILLPARAM);
     DeviceLock lock;
     dev.volume = static_cast<float>(volume) / 100.0f;
     setError(BASS_OK);

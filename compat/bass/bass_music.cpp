@@ -4,8 +4,8 @@
 #include "compat/bass/device.h"
 #include "compat/bass/module_source.h"
 
-HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags,
-                      DWORD freq) {
+HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags, DWORD freq)
+{
     Device& dev = device();
     if (!dev.open) {
         setError(BASS_ERROR_INIT);
@@ -15,8 +15,7 @@ HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DW
         setError(BASS_ERROR_NOTAVAIL);
         return 0;
     }
-    if (freq != 0 && (freq < static_cast<DWORD>(BASS_FREQ_MIN) ||
-                      freq > static_cast<DWORD>(BASS_FREQ_MAX))) {
+    if (freq != 0 && (freq < static_cast<DWORD>(BASS_FREQ_MIN) || freq > static_cast<DWORD>(BASS_FREQ_MAX))) {
         setError(BASS_ERROR_ILLPARAM);
         return 0;
     }
@@ -36,26 +35,25 @@ HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DW
     return registerChannel(channel);
 }
 
-BOOL BASS_MusicPlay(HMUSIC handle) {
+BOOL BASS_MusicPlay(HMUSIC handle)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle, SourceKind::module);
-    if (channel == nullptr)
-        return FALSE;
+    if (channel == nullptr) return FALSE;
     return startChannel(*channel, false);
 }
 
-DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen) {
+DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle, SourceKind::module);
-    if (channel == nullptr)
-        return static_cast<DWORD>(-1);
+    if (channel == nullptr) return static_cast<DWORD>(-1);
     if (!playlen) {
         setError(BASS_OK);
         return static_cast<DWORD>(moduleOrderCount(channel->source));
     }
     const int64_t frames = channel->source.lengthFrames;
-    if ((channel->flags & BASS_MUSIC_CALCLEN) == 0 || frames < 0 ||
-        frames > static_cast<int64_t>(0xFFFFFFFEu / 4)) {
+    if ((channel->flags & BASS_MUSIC_CALCLEN) == 0 || frames < 0 || frames > static_cast<int64_t>(0xFFFFFFFEu / 4)) {
         setError(BASS_ERROR_NOTAVAIL);
         return static_cast<DWORD>(-1);
     }
@@ -63,11 +61,11 @@ DWORD BASS_MusicGetLength(HMUSIC handle, BOOL playlen) {
     return static_cast<DWORD>(frames * 4);
 }
 
-DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex) {
+DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle, SourceKind::module);
-    if (channel == nullptr)
-        return static_cast<DWORD>(-1);
+    if (channel == nullptr) return static_cast<DWORD>(-1);
     if (channelIndex >= static_cast<DWORD>(moduleChannelCount(channel->source))) {
         setError(BASS_ERROR_ILLPARAM);
         return static_cast<DWORD>(-1);
@@ -77,6 +75,4 @@ DWORD BASS_MusicGetVolume(HMUSIC handle, DWORD channelIndex) {
     return 100;
 }
 
-BOOL BASS_MusicFree(HMUSIC handle) {
-    return freeChannel(handle, SourceKind::module);
-}
+BOOL BASS_MusicFree(HMUSIC handle) { return freeChannel(handle, SourceKind::module); }

@@ -4,8 +4,8 @@
 #include "compat/bass/device.h"
 #include "compat/bass/mp3_source.h"
 
-HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length,
-                              DWORD flags) {
+HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD length, DWORD flags)
+{
     if (!device().open) {
         setError(BASS_ERROR_INIT);
         return 0;
@@ -19,8 +19,7 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD le
         return 0;
     }
     Channel* channel = new Channel;
-    if (!openMp3Source(channel->source, static_cast<const char*>(file),
-                       (flags & BASS_STREAM_PRESCAN) != 0)) {
+    if (!openMp3Source(channel->source, static_cast<const char*>(file), (flags & BASS_STREAM_PRESCAN) != 0)) {
         delete channel;
         return 0;
     }
@@ -29,11 +28,11 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, DWORD offset, DWORD le
     return registerChannel(channel);
 }
 
-QWORD BASS_StreamGetLength(HSTREAM handle) {
+QWORD BASS_StreamGetLength(HSTREAM handle)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle, SourceKind::mp3);
-    if (channel == nullptr)
-        return static_cast<QWORD>(-1);
+    if (channel == nullptr) return static_cast<QWORD>(-1);
     if (channel->source.lengthFrames < 0) {
         setError(BASS_ERROR_NOTAVAIL);
         return static_cast<QWORD>(-1);
@@ -42,15 +41,13 @@ QWORD BASS_StreamGetLength(HSTREAM handle) {
     return static_cast<QWORD>(channel->source.lengthFrames) * 4;
 }
 
-BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags) {
+BOOL BASS_StreamPlay(HSTREAM handle, BOOL flush, DWORD flags)
+{
     DeviceLock lock;
     Channel* channel = findChannel(handle, SourceKind::mp3);
-    if (channel == nullptr)
-        return FALSE;
+    if (channel == nullptr) return FALSE;
     channel->loop = (flags & BASS_SAMPLE_LOOP) != 0;
     return startChannel(*channel, flush != 0);
 }
 
-BOOL BASS_StreamFree(HSTREAM handle) {
-    return freeChannel(handle, SourceKind::mp3);
-}
+BOOL BASS_StreamFree(HSTREAM handle) { return freeChannel(handle, SourceKind::mp3); }

@@ -1,8 +1,8 @@
 #include "compat/bass/channel.h"
 
-bool seekChannel(Channel& channel, int64_t frame) {
-    if (!sourceSeek(channel.source, frame))
-        return false;
+bool seekChannel(Channel& channel, int64_t frame)
+{
+    if (!sourceSeek(channel.source, frame)) return false;
     channel.position = frame;
     channel.nextPosition = frame;
     channel.readPosition = frame;
@@ -15,7 +15,8 @@ bool seekChannel(Channel& channel, int64_t frame) {
     return true;
 }
 
-void updateSlides(Channel& channel, uint64_t nowMs) {
+void updateSlides(Channel& channel, uint64_t nowMs)
+{
     channel.freq = slideValue(channel.freqSlide, channel.freq, nowMs);
     channel.volume = slideValue(channel.volumeSlide, channel.volume, nowMs);
     channel.pan = slideValue(channel.panSlide, channel.pan, nowMs);
@@ -25,11 +26,13 @@ void updateSlides(Channel& channel, uint64_t nowMs) {
     }
 }
 
-bool isSliding(const Channel& channel) {
+bool isSliding(const Channel& channel)
+{
     return channel.freqSlide.active || channel.volumeSlide.active || channel.panSlide.active;
 }
 
-void closeChannel(Channel* channel) {
+void closeChannel(Channel* channel)
+{
     sourceClose(channel->source);
     delete channel;
 }

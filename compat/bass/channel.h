@@ -13,21 +13,21 @@ struct SyncEntry {
     DWORD user;
 };
 
-constexpr int kHistorySize = 2048;  // the longest FFT
+constexpr int kHistorySize = 2048; // the longest FFT
 constexpr int kDecodeFrames = 1024;
 
 struct Channel {
     DWORD handle = 0;
     Source source;
-    DWORD flags = 0;  // creation flags
+    DWORD flags = 0; // creation flags
     bool playing = false;
     bool loop = false;
-    bool ended = false;  // played to its end without looping
+    bool ended = false; // played to its end without looping
 
     // Resampler state: cur is the frame being heard, next the one after it.
-    int64_t position = 0;      // frame index of cur, in source frames
-    int64_t nextPosition = 0;  // frame index of next
-    int64_t readPosition = 0;  // frame index of the next frame the decoder yields
+    int64_t position = 0;     // frame index of cur, in source frames
+    int64_t nextPosition = 0; // frame index of next
+    int64_t readPosition = 0; // frame index of the next frame the decoder yields
     float cur[2] = {};
     float next[2] = {};
     bool nextValid = false;
@@ -38,9 +38,9 @@ struct Channel {
     int decodedCount = 0;
     int decodedIndex = 0;
 
-    float freq = 0.0f;      // Hz
-    float volume = 100.0f;  // 0..100
-    float pan = 0.0f;       // -100..100
+    float freq = 0.0f;     // Hz
+    float volume = 100.0f; // 0..100
+    float pan = 0.0f;      // -100..100
     Slide freqSlide;
     Slide volumeSlide;
     Slide panSlide;
@@ -49,8 +49,8 @@ struct Channel {
     SyncEntry syncs[BASS_MAX_SYNCS] = {};
     int syncCount = 0;
 
-    float history[kHistorySize] = {};  // mono, as heard
-    int historyPos = 0;                // next write
+    float history[kHistorySize] = {}; // mono, as heard
+    int historyPos = 0;               // next write
 };
 
 // Sets position and restarts decoding from frame; false if the decoder refuses it.

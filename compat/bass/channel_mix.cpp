@@ -2,7 +2,8 @@
 
 namespace {
 
-void fireEndSyncs(Channel& channel) {
+void fireEndSyncs(Channel& channel)
+{
     for (int i = 0; i < channel.syncCount; ++i) {
         const SyncEntry& sync = channel.syncs[i];
         sync.proc(sync.handle, channel.handle, 0, sync.user);
@@ -11,24 +12,24 @@ void fireEndSyncs(Channel& channel) {
 
 // Refills the decode buffer; at the end of a pass fires the end syncs and, when looping,
 // starts the next pass.
-bool refill(Channel& channel) {
+bool refill(Channel& channel)
+{
     int got = sourceRead(channel.source, channel.decoded, kDecodeFrames);
     if (got <= 0) {
         fireEndSyncs(channel);
-        if (!channel.loop || !sourceSeek(channel.source, 0))
-            return false;
+        if (!channel.loop || !sourceSeek(channel.source, 0)) return false;
         channel.readPosition = 0;
         // An empty pass would loop here for ever.
         got = sourceRead(channel.source, channel.decoded, kDecodeFrames);
-        if (got <= 0)
-            return false;
+        if (got <= 0) return false;
     }
     channel.decodedCount = got;
     channel.decodedIndex = 0;
     return true;
 }
 
-bool pullFrame(Channel& channel, float* frame, int64_t& index) {
+bool pullFrame(Channel& channel, float* frame, int64_t& index)
+{
     if (channel.decodedIndex >= channel.decodedCount && !refill(channel)) {
         index = channel.readPosition;
         return false;
@@ -41,7 +42,8 @@ bool pullFrame(Channel& channel, float* frame, int64_t& index) {
     return true;
 }
 
-void pullNext(Channel& channel) {
+void pullNext(Channel& channel)
+{
     channel.nextValid = pullFrame(channel, channel.next, channel.nextPosition);
     if (!channel.nextValid) {
         channel.next[0] = channel.cur[0];
@@ -50,7 +52,8 @@ void pullNext(Channel& channel) {
 }
 
 // Moves on to the next frame; false at the end of a channel that does not loop.
-bool advance(Channel& channel) {
+bool advance(Channel& channel)
+{
     if (!channel.nextValid) {
         channel.position = channel.nextPosition;
         return false;
@@ -62,24 +65,25 @@ bool advance(Channel& channel) {
     return true;
 }
 
-bool prime(Channel& channel) {
+bool prime(Channel& channel)
+{
     channel.primed = true;
-    if (!pullFrame(channel, channel.cur, channel.position))
-        return false;
+    if (!pullFrame(channel, channel.cur, channel.position)) return false;
     pullNext(channel);
     return true;
 }
 
-void finish(Channel& channel) {
+void finish(Channel& channel)
+{
     channel.playing = false;
     channel.ended = true;
 }
 
-}  // namespace
+} // namespace
 
-void mixChannel(Channel& channel, float* out, int frames, int outRate) {
-    if (!channel.playing)
-        return;
+void mixChannel(Channel& channel, float* out, int frames, int outRate)
+{
+    if (!channel.playing) return;
     if (!channel.primed && !prime(channel)) {
         finish(channel);
         return;

@@ -11,12 +11,12 @@ struct Device {
     bool open = false;
     SDL_AudioDeviceID id = 0;
     int freq = 44100;
-    float volume = 1.0f;  // output gain 0..1
+    float volume = 1.0f; // output gain 0..1
     Channel* channels[BASS_MAX_CHANNELS] = {};
     DWORD nextHandle = 1;
     DWORD nextSync = 1;
-    bool testClock = false;   // no sound device: see test_clock.h
-    uint64_t testFrames = 0;  // output frames pulled under the test clock since BASS_Init
+    bool testClock = false;  // no sound device: see test_clock.h
+    uint64_t testFrames = 0; // output frames pulled under the test clock since BASS_Init
 };
 
 Device& device();

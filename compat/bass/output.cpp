@@ -6,15 +6,15 @@
 #include "compat/bass/device.h"
 
 // SDL holds the device lock while it calls this.
-void SDLCALL mixOutput(void*, Uint8* stream, int length) {
+void SDLCALL mixOutput(void*, Uint8* stream, int length)
+{
     float* out = reinterpret_cast<float*>(stream);
     const int frames = length / static_cast<int>(2 * sizeof(float));
     std::memset(stream, 0, static_cast<size_t>(length));
     Device& dev = device();
     const uint64_t now = clockMs();
     for (Channel* channel : dev.channels) {
-        if (channel == nullptr)
-            continue;
+        if (channel == nullptr) continue;
         updateSlides(*channel, now);
         mixChannel(*channel, out, frames, dev.freq);
     }

@@ -13,7 +13,7 @@ struct Source {
     mpg123_handle_struct* mp3 = nullptr;
     openmpt_module* module = nullptr;
     int rate = 0;
-    int64_t lengthFrames = -1;  // -1 when unknown
+    int64_t lengthFrames = -1; // -1 when unknown
 };
 
 // Frames read into out (2 * frames int16); 0 at the end or on a decoding error.

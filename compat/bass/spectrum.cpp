@@ -23,21 +23,21 @@ struct Work {
 
 Work* work = nullptr;
 
-bool makePlan(Plan& plan, int size) {
+bool makePlan(Plan& plan, int size)
+{
     plan.size = size;
     plan.config = kiss_fftr_alloc(size, 0, nullptr, nullptr);
     // Periodic Hann: a full-scale sine on a bin centre reads 0.5.
     const double kPi = 3.14159265358979323846;
-    for (int n = 0; n < size; ++n)
-        plan.window[n] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * kPi * n / size));
+    for (int n = 0; n < size; ++n) plan.window[n] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * kPi * n / size));
     return plan.config != nullptr;
 }
 
-}  // namespace
+} // namespace
 
-bool spectrumInit() {
-    if (work != nullptr)
-        return true;
+bool spectrumInit()
+{
+    if (work != nullptr) return true;
     work = new Work;
     if (!makePlan(work->small, 512) || !makePlan(work->large, 2048)) {
         spectrumFree();
@@ -46,17 +46,17 @@ bool spectrumInit() {
     return true;
 }
 
-void spectrumFree() {
-    if (work == nullptr)
-        return;
+void spectrumFree()
+{
+    if (work == nullptr) return;
     kiss_fftr_free(work->small.config);
     kiss_fftr_free(work->large.config);
     delete work;
     work = nullptr;
 }
 
-void computeSpectrum(const float* history, int historySize, int historyPos, int size,
-                     float* out) {
+void computeSpectrum(const float* history, int historySize, int historyPos, int size, float* out)
+{
     const Plan& plan = size == 512 ? work->small : work->large;
     int from = (historyPos - size + historySize) % historySize;
     for (int n = 0; n < size; ++n) {

@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr int kBlockFrames = 1024;  // the sound device's buffer
+constexpr int kBlockFrames = 1024; // the sound device's buffer
 float block[kBlockFrames * 2];
 
-}  // namespace
+} // namespace
 
 void useTestClock(bool on) { device().testClock = on; }
 
-void pullTestOutput(int frames) {
+void pullTestOutput(int frames)
+{
     Device& dev = device();
-    if (!dev.testClock || !dev.open)
-        return;
+    if (!dev.testClock || !dev.open) return;
     while (frames > 0) {
         const int n = std::min(frames, kBlockFrames);
         mixOutput(nullptr, reinterpret_cast<Uint8*>(block), n * static_cast<int>(2 * sizeof(float)));

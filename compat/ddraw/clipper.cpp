@@ -1,9 +1,6 @@
 #include "compat/ddraw/clipper.h"
 
-ULONG IDirectDrawClipper::AddRef()
-{
-    return ++references;
-}
+ULONG IDirectDrawClipper::AddRef() { return ++references; }
 
 ULONG IDirectDrawClipper::Release()
 {

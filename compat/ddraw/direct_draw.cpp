@@ -63,35 +63,17 @@ HRESULT DirectDrawCreate(GUID* driver, LPDIRECTDRAW* directDraw, IUnknown* outer
     return DD_OK;
 }
 
-HRESULT IDirectDraw::QueryInterface(REFIID iid, void** out)
-{
-    return queryInterface(object, iid, out);
-}
+HRESULT IDirectDraw::QueryInterface(REFIID iid, void** out) { return queryInterface(object, iid, out); }
 
-ULONG IDirectDraw::AddRef()
-{
-    return addReference(object);
-}
+ULONG IDirectDraw::AddRef() { return addReference(object); }
 
-ULONG IDirectDraw::Release()
-{
-    return releaseReference(object);
-}
+ULONG IDirectDraw::Release() { return releaseReference(object); }
 
-HRESULT IDirectDraw7::QueryInterface(REFIID iid, void** out)
-{
-    return queryInterface(object, iid, out);
-}
+HRESULT IDirectDraw7::QueryInterface(REFIID iid, void** out) { return queryInterface(object, iid, out); }
 
-ULONG IDirectDraw7::AddRef()
-{
-    return addReference(object);
-}
+ULONG IDirectDraw7::AddRef() { return addReference(object); }
 
-ULONG IDirectDraw7::Release()
-{
-    return releaseReference(object);
-}
+ULONG IDirectDraw7::Release() { return releaseReference(object); }
 
 HRESULT IDirectDraw7::SetCooperativeLevel(HWND window, DWORD flags)
 {
@@ -133,6 +115,6 @@ HRESULT IDirectDraw7::CreateClipper(DWORD flags, IDirectDrawClipper** clipper, I
     if (clipper == nullptr) return DDERR_INVALIDPARAMS;
     *clipper = nullptr;
     if (flags != 0 || outer != nullptr) return DDERR_INVALIDPARAMS;
-    *clipper = new (std::nothrow) IDirectDrawClipper { 1, nullptr };
+    *clipper = new (std::nothrow) IDirectDrawClipper {1, nullptr};
     return *clipper != nullptr ? DD_OK : DDERR_OUTOFMEMORY;
 }

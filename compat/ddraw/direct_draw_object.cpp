@@ -1,9 +1,6 @@
 #include "compat/ddraw/direct_draw_object.h"
 
-ULONG addReference(DirectDrawObject* object)
-{
-    return ++object->references;
-}
+ULONG addReference(DirectDrawObject* object) { return ++object->references; }
 
 ULONG releaseReference(DirectDrawObject* object)
 {

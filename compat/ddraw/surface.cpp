@@ -16,7 +16,7 @@ void primarySize(const DirectDrawObject* owner, int& width, int& height)
     if (width > 0) return;
     SDL_DisplayMode mode {};
     int display = SDL_GetWindowDisplayIndex(sdlWindowOf(owner->window));
-    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) mode = SDL_DisplayMode { 0, 1, 1, 0, nullptr };
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) mode = SDL_DisplayMode {0, 1, 1, 0, nullptr};
     width = mode.w;
     height = mode.h;
 }
@@ -36,7 +36,8 @@ void describeLocked(const IDirectDrawSurface7& surface, const RECT& area, DDSURF
     description.dwHeight = static_cast<DWORD>(surface.height);
     description.lPitch = surface.width * 4;
     description.lpSurface = surface.pixels + static_cast<size_t>(area.top) * surface.width + area.left;
-    description.ddpfPixelFormat = DDPIXELFORMAT { sizeof(DDPIXELFORMAT), DDPF_RGB, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0 };
+    description.ddpfPixelFormat =
+        DDPIXELFORMAT {sizeof(DDPIXELFORMAT), DDPF_RGB, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
     description.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
 }
 
@@ -51,8 +52,8 @@ HRESULT checkDescription(const DDSURFACEDESC2& description, bool& primary)
     DWORD sized = description.dwFlags & (DDSD_WIDTH | DDSD_HEIGHT);
     if (primary) return sized == 0 ? DD_OK : DDERR_INVALIDPARAMS;
     if (sized != (DDSD_WIDTH | DDSD_HEIGHT)) return DDERR_INVALIDPARAMS;
-    if (description.dwWidth == 0 || description.dwHeight == 0 || description.dwWidth > kMaxSurfaceSide
-        || description.dwHeight > kMaxSurfaceSide)
+    if (description.dwWidth == 0 || description.dwHeight == 0 || description.dwWidth > kMaxSurfaceSide ||
+        description.dwHeight > kMaxSurfaceSide)
         return DDERR_INVALIDPARAMS;
     return DD_OK;
 }
@@ -73,7 +74,7 @@ HRESULT makeSurface(DirectDrawObject* owner, const DDSURFACEDESC2& description, 
         pixels = new (std::nothrow) uint32_t[static_cast<size_t>(width) * height]();
         if (pixels == nullptr) return DDERR_OUTOFMEMORY;
     }
-    *surface = new (std::nothrow) IDirectDrawSurface7 { owner, 1, primary, width, height, pixels, false, nullptr };
+    *surface = new (std::nothrow) IDirectDrawSurface7 {owner, 1, primary, width, height, pixels, false, nullptr};
     if (*surface == nullptr) {
         delete[] pixels;
         return DDERR_OUTOFMEMORY;
@@ -82,10 +83,7 @@ HRESULT makeSurface(DirectDrawObject* owner, const DDSURFACEDESC2& description, 
     return DD_OK;
 }
 
-ULONG IDirectDrawSurface7::AddRef()
-{
-    return ++references;
-}
+ULONG IDirectDrawSurface7::AddRef() { return ++references; }
 
 ULONG IDirectDrawSurface7::Release()
 {
@@ -105,7 +103,7 @@ HRESULT IDirectDrawSurface7::Lock(RECT* rect, DDSURFACEDESC2* description, DWORD
     if (primary) return DDERR_UNSUPPORTED;
     if (description == nullptr || description->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
     if (locked) return DDERR_SURFACEBUSY;
-    RECT area { 0, 0, width, height };
+    RECT area {0, 0, width, height};
     if (rect != nullptr) {
         if (!insideSurface(*rect, width, height)) return DDERR_INVALIDRECT;
         area = *rect;
@@ -126,14 +124,14 @@ HRESULT IDirectDrawSurface7::Blt(RECT* destination, IDirectDrawSurface7* source,
 {
     if (source == nullptr || !primary || source->primary) return DDERR_UNSUPPORTED;
     if (source->locked) return DDERR_SURFACEBUSY;
-    RECT from = sourceRect != nullptr ? *sourceRect : RECT { 0, 0, source->width, source->height };
-    RECT to = destination != nullptr ? *destination : RECT { 0, 0, width, height };
+    RECT from = sourceRect != nullptr ? *sourceRect : RECT {0, 0, source->width, source->height};
+    RECT to = destination != nullptr ? *destination : RECT {0, 0, width, height};
     if (!insideSurface(from, source->width, source->height) || to.left >= to.right || to.top >= to.bottom)
         return DDERR_INVALIDRECT;
     HWND target = (clipper != nullptr && clipper->window != nullptr) ? clipper->window : owner->window;
-    POINT origin { 0, 0 };
+    POINT origin {0, 0};
     if (!ClientToScreen(target, &origin)) return DDERR_NOCLIPPERATTACHED;
-    to = RECT { to.left - origin.x, to.top - origin.y, to.right - origin.x, to.bottom - origin.y };
+    to = RECT {to.left - origin.x, to.top - origin.y, to.right - origin.x, to.bottom - origin.y};
     return showOnWindow(*owner, *source, from, to);
 }
 

@@ -10,7 +10,8 @@ bool textureFor(DirectDrawObject& object, int width, int height)
 {
     if (object.texture != nullptr && object.textureWidth == width && object.textureHeight == height) return true;
     if (object.texture != nullptr) SDL_DestroyTexture(object.texture);
-    object.texture = SDL_CreateTexture(object.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    object.texture =
+        SDL_CreateTexture(object.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (object.texture == nullptr) return false;
     // The frame's alpha byte is not a coverage value: copy, never blend.
     SDL_SetTextureBlendMode(object.texture, SDL_BLENDMODE_NONE);
@@ -19,10 +20,7 @@ bool textureFor(DirectDrawObject& object, int width, int height)
     return true;
 }
 
-SDL_Rect sdlRect(const RECT& r)
-{
-    return SDL_Rect { r.left, r.top, r.right - r.left, r.bottom - r.top };
-}
+SDL_Rect sdlRect(const RECT& r) { return SDL_Rect {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 } // namespace
 

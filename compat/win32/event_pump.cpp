@@ -38,7 +38,7 @@ void queue(Uint32 windowId, Uint32 time, UINT message, WPARAM wParam, LPARAM lPa
 {
     HWND window = windowFromSdlId(windowId);
     if (window == nullptr) return;
-    queueInputMessage(MSG { window, message, wParam, lParam, time, POINT { x, y } });
+    queueInputMessage(MSG {window, message, wParam, lParam, time, POINT {x, y}});
 }
 
 void translateKeyDown(const SDL_KeyboardEvent& key)
@@ -54,9 +54,7 @@ void translateKeyDown(const SDL_KeyboardEvent& key)
 void translate(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_KEYDOWN:
-        translateKeyDown(event.key);
-        break;
+    case SDL_KEYDOWN: translateKeyDown(event.key); break;
     case SDL_MOUSEMOTION: {
         const SDL_MouseMotionEvent& m = event.motion;
         queue(m.windowID, m.timestamp, WM_MOUSEMOVE, buttonState(m.state), pointParameter(m.x, m.y), m.x, m.y);
@@ -68,15 +66,14 @@ void translate(const SDL_Event& event)
         UINT message = buttonMessage(b.button, event.type == SDL_MOUSEBUTTONDOWN);
         if (message != WM_NULL)
             queue(b.windowID, b.timestamp, message, buttonState(SDL_GetMouseState(nullptr, nullptr)),
-                pointParameter(b.x, b.y), b.x, b.y);
+                  pointParameter(b.x, b.y), b.x, b.y);
         break;
     }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             queue(event.window.windowID, event.window.timestamp, WM_CLOSE, 0, 0, 0, 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

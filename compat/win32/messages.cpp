@@ -13,10 +13,7 @@ int head = 0;
 int count = 0;
 bool tailIsInputMove = false;
 
-MSG& at(int index)
-{
-    return ring[(head + index) % kMessageQueueCapacity];
-}
+MSG& at(int index) { return ring[(head + index) % kMessageQueueCapacity]; }
 
 bool append(const MSG& message)
 {
@@ -70,7 +67,7 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!append(MSG { window, message, wParam, lParam, SDL_GetTicks(), POINT { 0, 0 } })) return FALSE;
+    if (!append(MSG {window, message, wParam, lParam, SDL_GetTicks(), POINT {0, 0}})) return FALSE;
     tailIsInputMove = false;
     return TRUE;
 }
@@ -86,7 +83,4 @@ LRESULT DispatchMessageA(const MSG* message)
     return message->hwnd->windowClass->lpfnWndProc(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
-LRESULT DefWindowProcA(HWND, UINT, WPARAM, LPARAM)
-{
-    return 0;
-}
+LRESULT DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }

@@ -9,10 +9,7 @@ char stockTokens[8];
 
 } // namespace
 
-HICON LoadIconA(HINSTANCE, LPCSTR name)
-{
-    return name == nullptr ? nullptr : reinterpret_cast<HICON>(&iconToken);
-}
+HICON LoadIconA(HINSTANCE, LPCSTR name) { return name == nullptr ? nullptr : reinterpret_cast<HICON>(&iconToken); }
 
 HCURSOR LoadCursorA(HINSTANCE, LPCSTR name)
 {

@@ -5,8 +5,8 @@
 
 #include "compat/win32/window_types.h"
 
-inline const LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(uintptr_t { 32512 });
-inline const LPCSTR IDC_ARROW = reinterpret_cast<LPCSTR>(uintptr_t { 32512 });
+inline const LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(uintptr_t {32512});
+inline const LPCSTR IDC_ARROW = reinterpret_cast<LPCSTR>(uintptr_t {32512});
 constexpr int BLACK_BRUSH = 4;
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);

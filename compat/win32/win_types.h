@@ -1,5 +1,5 @@
 #pragma once
-// Basic Windows types, with the widths the system's code assumes.
+// Basic Windows types, with the widths the engine assumes.
 #include <cstdint>
 
 using BYTE = uint8_t;

@@ -30,15 +30,15 @@ HWND windowFromSdlId(Uint32 windowId)
     return window == nullptr ? nullptr : static_cast<HWND>(SDL_GetWindowData(window, kHandleKey));
 }
 
-HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-    int height, HWND, HMENU, HINSTANCE, LPVOID)
+HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND,
+                     HMENU, HINSTANCE, LPVOID)
 {
     const WNDCLASSA* windowClass = findWindowClass(className);
     if (windowClass == nullptr || !sdlVideoReady()) return nullptr;
-    SDL_Window* sdlWindow = SDL_CreateWindow(windowName != nullptr ? windowName : "", sdlPosition(x),
-        sdlPosition(y), width > 0 ? width : 1, height > 0 ? height : 1, sdlFlagsOf(style));
+    SDL_Window* sdlWindow = SDL_CreateWindow(windowName != nullptr ? windowName : "", sdlPosition(x), sdlPosition(y),
+                                             width > 0 ? width : 1, height > 0 ? height : 1, sdlFlagsOf(style));
     if (sdlWindow == nullptr) return nullptr;
-    HWND window = new (std::nothrow) HWND__ { sdlWindow, windowClass };
+    HWND window = new (std::nothrow) HWND__ {sdlWindow, windowClass};
     if (window == nullptr) {
         SDL_DestroyWindow(sdlWindow);
         return nullptr;
@@ -64,10 +64,7 @@ BOOL ShowWindow(HWND window, int command)
     return wasVisible;
 }
 
-BOOL UpdateWindow(HWND window)
-{
-    return sdlWindowOf(window) != nullptr ? TRUE : FALSE;
-}
+BOOL UpdateWindow(HWND window) { return sdlWindowOf(window) != nullptr ? TRUE : FALSE; }
 
 BOOL ClientToScreen(HWND window, POINT* point)
 {
@@ -86,6 +83,6 @@ BOOL GetClientRect(HWND window, RECT* rect)
     if (sdlWindow == nullptr || rect == nullptr) return FALSE;
     int width = 0, height = 0;
     SDL_GetWindowSize(sdlWindow, &width, &height);
-    *rect = RECT { 0, 0, width, height };
+    *rect = RECT {0, 0, width, height};
     return TRUE;
 }

@@ -20,8 +20,8 @@ constexpr int SW_SHOW = 5;
 
 // nullptr when the class is unknown, SDL video cannot start (no display) or WM_CREATE answers -1.
 // The class's procedure receives WM_CREATE with lParam 0 before this returns.
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
 // Nonzero when the window was visible before the call.
 BOOL ShowWindow(HWND window, int command);
 BOOL UpdateWindow(HWND window);

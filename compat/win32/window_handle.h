@@ -10,10 +10,7 @@ struct HWND__ {
     const WNDCLASSA* windowClass;
 };
 
-inline SDL_Window* sdlWindowOf(HWND window)
-{
-    return window == nullptr ? nullptr : window->sdlWindow;
-}
+inline SDL_Window* sdlWindowOf(HWND window) { return window == nullptr ? nullptr : window->sdlWindow; }
 
 // The handle of the SDL window with that id; nullptr for windows not made by CreateWindowExA.
 HWND windowFromSdlId(Uint32 windowId);

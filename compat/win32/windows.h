@@ -15,4 +15,3 @@
 #include "compat/win32/window.h"
 #include "compat/win32/window_class.h"
 #include "compat/win32/window_types.h"
-

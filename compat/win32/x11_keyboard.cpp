@@ -16,8 +16,8 @@ struct KeySymPair {
 };
 
 constexpr KeySymPair kKeySyms[] = {
-    { VK_ESCAPE, XK_Escape }, { VK_LEFT, XK_Left }, { VK_UP, XK_Up }, { VK_RIGHT, XK_Right },
-    { VK_DOWN, XK_Down }, { VK_RETURN, XK_Return }, { VK_SPACE, XK_space },
+    {VK_ESCAPE, XK_Escape}, {VK_LEFT, XK_Left},     {VK_UP, XK_Up},       {VK_RIGHT, XK_Right},
+    {VK_DOWN, XK_Down},     {VK_RETURN, XK_Return}, {VK_SPACE, XK_space},
 };
 
 KeySym keySymOf(int virtualKey)

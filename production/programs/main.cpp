@@ -22,7 +22,7 @@ void printUsage()
                 "  Left    take 2 s off the jump and go back by what is left; with nothing left it does nothing\n"
                 "  Up      add the time on screen to synch.txt, one line per press\n"
                 "  Escape  end\n",
-        kProgramName, kPictureMode);
+                kProgramName, kPictureMode);
 }
 
 } // namespace

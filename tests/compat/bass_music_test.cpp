@@ -10,13 +10,12 @@ namespace {
 
 using BassMusic = BassTest;
 
-TEST_F(BassMusic, ModuleReportsItsChannelsAndLength) {
+TEST_F(BassMusic, ModuleReportsItsChannelsAndLength)
+{
     const std::string path = fixture::writeModule("tune.mod", 6);
-    const HMUSIC music =
-        BASS_MusicLoad(FALSE, path.c_str(), 0, 0, BASS_MUSIC_CALCLEN | BASS_MUSIC_RAMPS, 0);
+    const HMUSIC music = BASS_MusicLoad(FALSE, path.c_str(), 0, 0, BASS_MUSIC_CALCLEN | BASS_MUSIC_RAMPS, 0);
     ASSERT_NE(music, 0u);
-    for (DWORD channel = 0; channel < 4; ++channel)
-        EXPECT_EQ(BASS_MusicGetVolume(music, channel), 100u);
+    for (DWORD channel = 0; channel < 4; ++channel) EXPECT_EQ(BASS_MusicGetVolume(music, channel), 100u);
     EXPECT_EQ(BASS_MusicGetVolume(music, 4), static_cast<DWORD>(-1));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
     // 64 rows of 6 ticks of 20 ms, at the output rate of 44100 Hz.
@@ -25,8 +24,9 @@ TEST_F(BassMusic, ModuleReportsItsChannelsAndLength) {
     EXPECT_FLOAT_EQ(BASS_ChannelBytes2Seconds(music, 44100 * 4), 1.0f);
 }
 
-TEST_F(BassMusic, ModulePlaysAtTheOutputRateAndStopsAtItsEnd) {
-    const std::string path = fixture::writeModule("short.mod", 1);  // under 1.5 s
+TEST_F(BassMusic, ModulePlaysAtTheOutputRateAndStopsAtItsEnd)
+{
+    const std::string path = fixture::writeModule("short.mod", 1); // under 1.5 s
     const HMUSIC music = BASS_MusicLoad(FALSE, path.c_str(), 0, 0, BASS_MUSIC_CALCLEN, 0);
     ASSERT_NE(music, 0u);
     ASSERT_TRUE(BASS_MusicPlay(music));
@@ -44,7 +44,8 @@ TEST_F(BassMusic, ModulePlaysAtTheOutputRateAndStopsAtItsEnd) {
     EXPECT_EQ(BASS_ChannelGetPosition(music), ended);
 }
 
-TEST_F(BassMusic, NonModulesAndMissingFilesAreRefused) {
+TEST_F(BassMusic, NonModulesAndMissingFilesAreRefused)
+{
     const std::string mp3 = fixture::writeMp3("a.mp3", 0.5, 44100, fixture::silence);
     EXPECT_EQ(BASS_MusicLoad(FALSE, mp3.c_str(), 0, 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FORMAT);
@@ -53,4 +54,4 @@ TEST_F(BassMusic, NonModulesAndMissingFilesAreRefused) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
 }
 
-}  // namespace
+} // namespace

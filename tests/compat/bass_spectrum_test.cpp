@@ -12,10 +12,10 @@ namespace {
 using BassSpectrum = BassTest;
 
 // 1378.125 Hz is bin 64 of a 2048-point FFT at 44100 Hz, and bin 16 of a 512-point one.
-TEST_F(BassSpectrum, SinePeaksInItsBinForBothSizes) {
+TEST_F(BassSpectrum, SinePeaksInItsBinForBothSizes)
+{
     const float amplitude = 0.8f;
-    const std::string path =
-        fixture::writeMp3("sine.mp3", 2.0, 44100, fixture::sine(1378.125, amplitude, 44100));
+    const std::string path = fixture::writeMp3("sine.mp3", 2.0, 44100, fixture::sine(1378.125, amplitude, 44100));
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
     ASSERT_TRUE(BASS_StreamPlay(stream, FALSE, BASS_SAMPLE_LOOP));
@@ -25,7 +25,7 @@ TEST_F(BassSpectrum, SinePeaksInItsBinForBothSizes) {
         size_t bins;
         size_t peak;
     };
-    for (const Case c : {Case{BASS_DATA_FFT2048, 1024, 64}, Case{BASS_DATA_FFT512, 256, 16}}) {
+    for (const Case c : {Case {BASS_DATA_FFT2048, 1024, 64}, Case {BASS_DATA_FFT512, 256, 16}}) {
         SCOPED_TRACE(c.bins);
         std::vector<float> out(c.bins + 1, -1.0f);
         EXPECT_EQ(BASS_ChannelGetData(stream, out.data(), c.flag), c.bins * sizeof(float));
@@ -38,7 +38,8 @@ TEST_F(BassSpectrum, SinePeaksInItsBinForBothSizes) {
     }
 }
 
-TEST_F(BassSpectrum, SilenceAndNothingPlayedGiveZeros) {
+TEST_F(BassSpectrum, SilenceAndNothingPlayedGiveZeros)
+{
     const std::string path = fixture::writeMp3("quiet.mp3", 1.0, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
@@ -53,7 +54,8 @@ TEST_F(BassSpectrum, SilenceAndNothingPlayedGiveZeros) {
     EXPECT_EQ(std::count(out.begin(), out.end(), 0.0f), 1024);
 }
 
-TEST_F(BassSpectrum, OtherRequestsAreRefusedWithoutWriting) {
+TEST_F(BassSpectrum, OtherRequestsAreRefusedWithoutWriting)
+{
     const std::string path = fixture::writeMp3("quiet.mp3", 0.3, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
@@ -65,4 +67,4 @@ TEST_F(BassSpectrum, OtherRequestsAreRefusedWithoutWriting) {
     EXPECT_EQ(std::count(out.begin(), out.end(), 3.0f), 1024);
 }
 
-}  // namespace
+} // namespace

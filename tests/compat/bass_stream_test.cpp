@@ -13,15 +13,17 @@
 
 namespace {
 
-std::atomic<int> endSyncs{0};
-std::atomic<DWORD> endSyncChannel{0};
+std::atomic<int> endSyncs {0};
+std::atomic<DWORD> endSyncChannel {0};
 
-void countEnd(HSYNC, DWORD channel, DWORD, DWORD user) {
+void countEnd(HSYNC, DWORD channel, DWORD, DWORD user)
+{
     endSyncs += static_cast<int>(user);
     endSyncChannel = channel;
 }
 
-TEST(BassDevice, ReportsVersionTwoAndRefusesWorkBeforeInit) {
+TEST(BassDevice, ReportsVersionTwoAndRefusesWorkBeforeInit)
+{
     EXPECT_EQ(BASS_GetVersion(), 2u);
     const std::string path = fixture::writeMp3("a.mp3", 0.2, 44100, fixture::silence);
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0), 0u);
@@ -43,7 +45,8 @@ TEST(BassDevice, ReportsVersionTwoAndRefusesWorkBeforeInit) {
 
 // The one test on the sound device itself: SDL's dummy driver takes the output in real time,
 // so the position moves, and never runs ahead of the wall clock by more than a buffer or two.
-TEST(BassDevice, PlaysInRealTimeThroughTheSoundDevice) {
+TEST(BassDevice, PlaysInRealTimeThroughTheSoundDevice)
+{
     const std::string path = fixture::writeMp3("live.mp3", 1.0, 44100, fixture::silence);
     ASSERT_TRUE(BASS_Init(1, 44100, 0, nullptr, nullptr));
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
@@ -66,13 +69,14 @@ TEST(BassDevice, PlaysInRealTimeThroughTheSoundDevice) {
 using BassStream = BassTest;
 
 // Lengths and conversions count 16-bit stereo frames at the file's own rate.
-TEST_F(BassStream, LengthAndConversionsUseTheStreamsOwnRate) {
+TEST_F(BassStream, LengthAndConversionsUseTheStreamsOwnRate)
+{
     struct Case {
         int rate;
         DWORD flags;
     };
-    for (const Case c : {Case{44100, 0}, Case{44100, BASS_STREAM_PRESCAN}, Case{48000, 0},
-                         Case{22050, BASS_STREAM_PRESCAN}}) {
+    for (const Case c :
+         {Case {44100, 0}, Case {44100, BASS_STREAM_PRESCAN}, Case {48000, 0}, Case {22050, BASS_STREAM_PRESCAN}}) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, flags " << c.flags);
         const std::string path = fixture::writeMp3("len.mp3", 2.0, c.rate, fixture::silence);
         const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, c.flags);
@@ -86,22 +90,24 @@ TEST_F(BassStream, LengthAndConversionsUseTheStreamsOwnRate) {
     }
 }
 
-TEST_F(BassStream, UnreadableFilesGiveNoStream) {
+TEST_F(BassStream, UnreadableFilesGiveNoStream)
+{
     const std::string text = fixture::tempPath("notes.txt");
     ASSERT_TRUE(fixture::writeFile(text, std::vector<unsigned char>(4000, 'x')));
     struct Case {
         std::string path;
         int error;
     };
-    for (const Case& c : {Case{fixture::tempPath("missing.mp3"), BASS_ERROR_FILEOPEN},
-                          Case{text, BASS_ERROR_FORMAT}}) {
+    for (const Case& c :
+         {Case {fixture::tempPath("missing.mp3"), BASS_ERROR_FILEOPEN}, Case {text, BASS_ERROR_FORMAT}}) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(BASS_StreamCreateFile(FALSE, c.path.c_str(), 0, 0, 0), 0u);
         EXPECT_EQ(BASS_ErrorGetCode(), c.error);
     }
 }
 
-TEST_F(BassStream, UnknownHandleFailsAndLeavesOutputsAlone) {
+TEST_F(BassStream, UnknownHandleFailsAndLeavesOutputsAlone)
+{
     const DWORD bad = 12345;
     float spectrum[1024];
     std::fill(std::begin(spectrum), std::end(spectrum), 7.0f);
@@ -128,8 +134,7 @@ TEST_F(BassStream, UnknownHandleFailsAndLeavesOutputsAlone) {
     expectHandleError();
     EXPECT_FALSE(BASS_ChannelStop(bad));
     expectHandleError();
-    for (float v : spectrum)
-        ASSERT_EQ(v, 7.0f);
+    for (float v : spectrum) ASSERT_EQ(v, 7.0f);
 
     // A stream is not a module, and a freed stream is gone.
     const std::string path = fixture::writeMp3("a.mp3", 0.2, 44100, fixture::silence);
@@ -144,7 +149,8 @@ TEST_F(BassStream, UnknownHandleFailsAndLeavesOutputsAlone) {
 
 // The position follows the output exactly, wraps at the end of a looping stream and the end
 // sync runs at every pass: 2 s of a 0.6 s loop wrap three times.
-TEST_F(BassStream, LoopingStreamFollowsTheOutputAndSyncsEveryPass) {
+TEST_F(BassStream, LoopingStreamFollowsTheOutputAndSyncsEveryPass)
+{
     endSyncs = 0;
     const std::string path = fixture::writeMp3("loop.mp3", 0.6, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
@@ -170,7 +176,8 @@ TEST_F(BassStream, LoopingStreamFollowsTheOutputAndSyncsEveryPass) {
     EXPECT_EQ(positionFrames(stream), 2 * kOutputRate - 3 * static_cast<int64_t>(length / 4));
 }
 
-TEST_F(BassStream, StreamWithoutLoopStopsAtItsEnd) {
+TEST_F(BassStream, StreamWithoutLoopStopsAtItsEnd)
+{
     endSyncs = 0;
     const std::string path = fixture::writeMp3("once.mp3", 0.3, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
@@ -184,7 +191,8 @@ TEST_F(BassStream, StreamWithoutLoopStopsAtItsEnd) {
     EXPECT_EQ(BASS_ChannelGetPosition(stream), BASS_StreamGetLength(stream));
 }
 
-TEST_F(BassStream, SetPositionMovesAtOnceAndRefusesTheEnd) {
+TEST_F(BassStream, SetPositionMovesAtOnceAndRefusesTheEnd)
+{
     const std::string path = fixture::writeMp3("seek.mp3", 2.0, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
@@ -211,7 +219,8 @@ TEST_F(BassStream, SetPositionMovesAtOnceAndRefusesTheEnd) {
     EXPECT_LT(positionSeconds(stream), 0.1);
 }
 
-TEST_F(BassStream, StopHaltsEveryChannelUntilPlayedAgain) {
+TEST_F(BassStream, StopHaltsEveryChannelUntilPlayedAgain)
+{
     const std::string path = fixture::writeMp3("stop.mp3", 2.0, 44100, fixture::silence);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(stream, 0u);
@@ -227,4 +236,4 @@ TEST_F(BassStream, StopHaltsEveryChannelUntilPlayedAgain) {
     EXPECT_EQ(positionFrames(stream), 2 * stopped);
 }
 
-}  // namespace
+} // namespace

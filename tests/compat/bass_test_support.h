@@ -11,13 +11,12 @@
 constexpr int kOutputRate = 44100;
 
 // Plays seconds of output on the test clock.
-inline void playFor(double seconds) {
-    pullTestOutput(static_cast<int>(std::lround(seconds * kOutputRate)));
-}
+inline void playFor(double seconds) { pullTestOutput(static_cast<int>(std::lround(seconds * kOutputRate))); }
 
 // Plays in steps of stepSeconds until seconds have passed, calling check after each step.
 template <class Check>
-inline void playInSteps(double seconds, double stepSeconds, Check check) {
+inline void playInSteps(double seconds, double stepSeconds, Check check)
+{
     const long steps = std::lround(seconds / stepSeconds);
     long pulled = 0;
     for (long i = 1; i <= steps; ++i) {
@@ -32,7 +31,8 @@ inline void playInSteps(double seconds, double stepSeconds, Check check) {
 class TestClockTest : public ::testing::Test {
 protected:
     void SetUp() override { useTestClock(true); }
-    void TearDown() override {
+    void TearDown() override
+    {
         BASS_Free();
         useTestClock(false);
     }
@@ -40,16 +40,16 @@ protected:
 
 class BassTest : public TestClockTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TestClockTest::SetUp();
         ASSERT_TRUE(BASS_Init(1, kOutputRate, 0, nullptr, nullptr));
     }
 };
 
-inline double positionSeconds(DWORD channel) {
+inline double positionSeconds(DWORD channel)
+{
     return BASS_ChannelBytes2Seconds(channel, BASS_ChannelGetPosition(channel));
 }
 
-inline int64_t positionFrames(DWORD channel) {
-    return static_cast<int64_t>(BASS_ChannelGetPosition(channel) / 4);
-}
+inline int64_t positionFrames(DWORD channel) { return static_cast<int64_t>(BASS_ChannelGetPosition(channel) / 4); }

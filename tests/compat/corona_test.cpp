@@ -29,7 +29,8 @@ protected:
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, format);
         for (int i = 0; i < 4; ++i) {
             auto* row = reinterpret_cast<uint8_t*>(s->pixels) + (i / 2) * s->pitch;
-            reinterpret_cast<uint32_t*>(row)[i % 2] = SDL_MapRGBA(s->format, rgba[i][0], rgba[i][1], rgba[i][2], rgba[i][3]);
+            reinterpret_cast<uint32_t*>(row)[i % 2] =
+                SDL_MapRGBA(s->format, rgba[i][0], rgba[i][1], rgba[i][2], rgba[i][3]);
         }
         return s;
     }
@@ -37,7 +38,7 @@ protected:
     std::filesystem::path dir;
 };
 
-constexpr uint8_t kPixels[4][4] = { { 255, 0, 0, 255 }, { 0, 255, 0, 128 }, { 0, 0, 255, 0 }, { 10, 20, 30, 40 } };
+constexpr uint8_t kPixels[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {10, 20, 30, 40}};
 
 } // namespace
 
@@ -69,11 +70,12 @@ TEST_F(Corona, ImagesWithoutAlphaArriveOpaque)
     ASSERT_EQ(IMG_SaveJPG(s, path("c.jpg").c_str(), 90), 0) << IMG_GetError();
     SDL_FreeSurface(s);
 
-    for (const char* name : { "b.bmp", "c.jpg" }) {
+    for (const char* name : {"b.bmp", "c.jpg"}) {
         CorImage* image = CorConvertImage(CorOpenImage(path(name).c_str(), COR_FF_AUTODETECT), COR_PF_B8G8R8A8);
         ASSERT_NE(image, nullptr) << name;
         const auto* px = static_cast<const uint32_t*>(image->getPixels());
-        for (int i = 0; i < image->getWidth() * image->getHeight(); ++i) EXPECT_EQ(px[i] >> 24, 255u) << name << " " << i;
+        for (int i = 0; i < image->getWidth() * image->getHeight(); ++i)
+            EXPECT_EQ(px[i] >> 24, 255u) << name << " " << i;
         image->destroy();
     }
     // BMP is lossless: red 255 at the top left, blue 255 at the bottom left.

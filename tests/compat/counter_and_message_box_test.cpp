@@ -23,5 +23,5 @@ TEST(MessageBox, WritesCaptionAndTextToStandardError)
     EXPECT_EQ(MessageBoxA(nullptr, "Texture file not found!", "Error", MB_OK), IDOK);
     EXPECT_EQ(MessageBoxA(nullptr, "Error(2): Can't initialize device\n", "Bass error!", MB_OK), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-        "Error: Texture file not found!\nBass error!: Error(2): Can't initialize device\n");
+              "Error: Texture file not found!\nBass error!: Error(2): Can't initialize device\n");
 }

@@ -82,9 +82,9 @@ protected:
 
     RECT onScreen(int left, int top, int right, int bottom)
     {
-        POINT origin { 0, 0 };
+        POINT origin {0, 0};
         ClientToScreen(window, &origin);
-        return RECT { origin.x + left, origin.y + top, origin.x + right, origin.y + bottom };
+        return RECT {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
     }
 
     HWND window = nullptr;
@@ -97,10 +97,10 @@ protected:
 
 TEST_F(DirectDrawPresent, AFrameBlittedToTheClientOriginReachesTheWindowUnchanged)
 {
-    for (unsigned seed : { 1u, 2u }) {
+    for (unsigned seed : {1u, 2u}) {
         std::vector<uint32_t> frame = fill(seed);
         RECT destination = onScreen(0, 0, W, H);
-        RECT source { 0, 0, W, H };
+        RECT source {0, 0, W, H};
         ASSERT_EQ(primary->Blt(&destination, offscreen, &source, DDBLT_WAIT, nullptr), DD_OK);
         std::vector<uint32_t> shown = readBack();
         for (int i = 0; i < W * H; ++i)
@@ -112,7 +112,7 @@ TEST_F(DirectDrawPresent, DestinationsAreScreenCoordinates)
 {
     std::vector<uint32_t> frame = fill(3);
     RECT destination = onScreen(10, 5, 10 + 20, 5 + 16);
-    RECT source { 4, 2, 24, 18 };
+    RECT source {4, 2, 24, 18};
     ASSERT_EQ(primary->Blt(&destination, offscreen, &source, DDBLT_WAIT, nullptr), DD_OK);
     std::vector<uint32_t> shown = readBack();
     for (int y = 0; y < H; ++y)

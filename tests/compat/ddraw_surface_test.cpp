@@ -86,9 +86,9 @@ TEST_F(DirectDraw, CooperativeLevelNeedsAWindowAndAValidCombination)
         DWORD flags;
         bool ok;
     } cases[] = {
-        { false, DDSCL_NORMAL, false }, { true, DDSCL_EXCLUSIVE, false }, { true, DDSCL_FULLSCREEN, false },
-        { true, DDSCL_NORMAL | DDSCL_EXCLUSIVE, false }, { true, DDSCL_NORMAL, true },
-        { true, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN, true },
+        {false, DDSCL_NORMAL, false},    {true, DDSCL_EXCLUSIVE, false},
+        {true, DDSCL_FULLSCREEN, false}, {true, DDSCL_NORMAL | DDSCL_EXCLUSIVE, false},
+        {true, DDSCL_NORMAL, true},      {true, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(directDraw7->SetCooperativeLevel(c.withWindow ? window : nullptr, c.flags) == DD_OK, c.ok)
@@ -130,15 +130,16 @@ TEST_F(DirectDraw, SurfaceDescriptionsAreChecked)
         const char* what;
         void (*change)(DDSURFACEDESC2&);
     } cases[] = {
-        { "size field", [](DDSURFACEDESC2& d) { d.dwSize = 4; } },
-        { "no width", [](DDSURFACEDESC2& d) { d.dwFlags &= ~DDSD_WIDTH; } },
-        { "zero height", [](DDSURFACEDESC2& d) { d.dwHeight = 0; } },
-        { "huge", [](DDSURFACEDESC2& d) { d.dwWidth = 1u << 20; } },
-        { "no caps", [](DDSURFACEDESC2& d) { d.ddsCaps.dwCaps = 0; } },
-        { "16 bits", [](DDSURFACEDESC2& d) {
+        {"size field", [](DDSURFACEDESC2& d) { d.dwSize = 4; }},
+        {"no width", [](DDSURFACEDESC2& d) { d.dwFlags &= ~DDSD_WIDTH; }},
+        {"zero height", [](DDSURFACEDESC2& d) { d.dwHeight = 0; }},
+        {"huge", [](DDSURFACEDESC2& d) { d.dwWidth = 1u << 20; }},
+        {"no caps", [](DDSURFACEDESC2& d) { d.ddsCaps.dwCaps = 0; }},
+        {"16 bits",
+         [](DDSURFACEDESC2& d) {
              d.dwFlags |= DDSD_PIXELFORMAT;
              d.ddpfPixelFormat.dwRGBBitCount = 16;
-         } },
+         }},
     };
     for (const auto& c : cases) {
         DDSURFACEDESC2 changed = offscreenDescription(64, 48);
@@ -168,11 +169,11 @@ TEST_F(DirectDraw, OffscreenLockGivesPlainMemoryWithAPitchOfWidthTimesFour)
     EXPECT_EQ(surface->Unlock(nullptr), DD_OK);
     EXPECT_EQ(surface->Unlock(nullptr), DDERR_NOTLOCKED);
 
-    RECT part { 2, 1, 4, 3 };
+    RECT part {2, 1, 4, 3};
     ASSERT_EQ(surface->Lock(&part, &locked, DDLOCK_WAIT, nullptr), DD_OK);
     EXPECT_EQ(static_cast<uint32_t*>(locked.lpSurface), first + 7);
     surface->Unlock(nullptr);
-    RECT outside { 4, 0, 6, 1 };
+    RECT outside {4, 0, 6, 1};
     EXPECT_EQ(surface->Lock(&outside, &locked, DDLOCK_WAIT, nullptr), DDERR_INVALIDRECT);
     EXPECT_EQ(surface->Release(), 0u);
 }
@@ -191,7 +192,7 @@ TEST_F(DirectDraw, OnlyOffscreenToPrimaryBlitsAreOffered)
     EXPECT_EQ(primary->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr), DDERR_UNSUPPORTED);
     EXPECT_EQ(other->Blt(nullptr, source, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
     EXPECT_EQ(primary->Blt(nullptr, nullptr, nullptr, DDBLT_WAIT, nullptr), DDERR_UNSUPPORTED);
-    RECT tooWide { 0, 0, 65, 48 };
+    RECT tooWide {0, 0, 65, 48};
     EXPECT_EQ(primary->Blt(nullptr, source, &tooWide, DDBLT_WAIT, nullptr), DDERR_INVALIDRECT);
     ASSERT_EQ(source->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr), DD_OK);
     EXPECT_EQ(primary->Blt(nullptr, source, nullptr, DDBLT_WAIT, nullptr), DDERR_SURFACEBUSY);
@@ -215,9 +216,9 @@ TEST_F(DirectDraw, SurfacesKeepTheObjectAliveAfterItsInterfacesAreReleased)
     EXPECT_EQ(clipper->Release(), 1u) << "the primary surface holds it";
     EXPECT_EQ(directDraw7->Release(), 3u);
     EXPECT_EQ(directDraw->Release(), 2u);
-    POINT origin { 0, 0 };
+    POINT origin {0, 0};
     ClientToScreen(window, &origin);
-    RECT destination { origin.x, origin.y, origin.x + 64, origin.y + 48 };
+    RECT destination {origin.x, origin.y, origin.x + 64, origin.y + 48};
     EXPECT_EQ(primary->Blt(&destination, source, nullptr, DDBLT_WAIT, nullptr), DD_OK);
     EXPECT_EQ(source->Release(), 0u);
     EXPECT_EQ(primary->Release(), 0u);

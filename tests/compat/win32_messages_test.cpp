@@ -38,7 +38,7 @@ TEST_F(Win32Messages, EventsJoinTheQueueWhenPumpedAndLeaveOneAtATime)
     EXPECT_EQ(message.lParam, 2);
     PostMessageA(window, 0x0401, 0, 0);
 
-    const UINT expected[] = { WM_KEYDOWN, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_CLOSE, 0x0401 };
+    const UINT expected[] = {WM_KEYDOWN, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_CLOSE, 0x0401};
     for (UINT number : expected) {
         ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << number;
         EXPECT_EQ(message.message, number);
@@ -53,9 +53,9 @@ TEST_F(Win32Messages, KeyDownsCarryVirtualKeyCodes)
         SDL_Keycode key;
         WPARAM virtualKey;
     } cases[] = {
-        { SDLK_ESCAPE, 0x1B }, { SDLK_LEFT, 0x25 }, { SDLK_UP, 0x26 }, { SDLK_RIGHT, 0x27 }, { SDLK_DOWN, 0x28 },
-        { SDLK_a, 'A' }, { SDLK_s, 0x53 }, { SDLK_z, 'Z' }, { SDLK_0, '0' }, { SDLK_9, '9' }, { SDLK_SPACE, 0x20 },
-        { SDLK_RETURN, 0x0D }, { SDLK_F1, 0x70 }, { SDLK_LSHIFT, 0x10 },
+        {SDLK_ESCAPE, 0x1B}, {SDLK_LEFT, 0x25},   {SDLK_UP, 0x26}, {SDLK_RIGHT, 0x27},  {SDLK_DOWN, 0x28},
+        {SDLK_a, 'A'},       {SDLK_s, 0x53},      {SDLK_z, 'Z'},   {SDLK_0, '0'},       {SDLK_9, '9'},
+        {SDLK_SPACE, 0x20},  {SDLK_RETURN, 0x0D}, {SDLK_F1, 0x70}, {SDLK_LSHIFT, 0x10},
     };
     for (const auto& c : cases) pushKey(window, c.key);
     pushKey(window, SDLK_VOLUMEUP); // no virtual-key code here: no message
@@ -129,7 +129,7 @@ TEST_F(Win32Messages, AFullQueueRefusesPostsAndKeepsItsOrder)
 TEST_F(Win32Messages, DispatchCallsTheClassProcedure)
 {
     received.clear();
-    MSG message { window, WM_KEYDOWN, VK_UP, 1, 0, {} };
+    MSG message {window, WM_KEYDOWN, VK_UP, 1, 0, {}};
     EXPECT_TRUE(TranslateMessage(&message));
     EXPECT_EQ(DispatchMessageA(&message), 7);
     ASSERT_EQ(received.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(Win32Messages, DispatchCallsTheClassProcedure)
     EXPECT_EQ(received[0].wParam, static_cast<WPARAM>(VK_UP));
     EXPECT_TRUE(takeAll().empty()) << "no character messages";
 
-    MSG threadMessage { nullptr, 0x0400, 0, 0, 0, {} };
+    MSG threadMessage {nullptr, 0x0400, 0, 0, 0, {}};
     EXPECT_EQ(DispatchMessageA(&threadMessage), 0);
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(DefWindowProcA(window, WM_CLOSE, 0, 0), 0);

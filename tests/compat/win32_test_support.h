@@ -22,14 +22,11 @@ inline std::vector<Received> received;
 
 inline LRESULT recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    received.push_back({ hwnd, message, wParam, lParam });
+    received.push_back({hwnd, message, wParam, lParam});
     return 7;
 }
 
-inline void useDummyVideo()
-{
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-}
+inline void useDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
 inline HWND makeWindow(DWORD style, int width = 320, int height = 200, const char* className = "test")
 {
@@ -40,10 +37,7 @@ inline HWND makeWindow(DWORD style, int width = 320, int height = 200, const cha
     return CreateWindowExA(0, className, "title", style, 40, 30, width, height, nullptr, nullptr, nullptr, nullptr);
 }
 
-inline Uint32 idOf(HWND window)
-{
-    return SDL_GetWindowID(sdlWindowOf(window));
-}
+inline Uint32 idOf(HWND window) { return SDL_GetWindowID(sdlWindowOf(window)); }
 
 inline void pushKey(HWND window, SDL_Keycode key, bool repeat = false)
 {

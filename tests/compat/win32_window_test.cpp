@@ -15,7 +15,7 @@ protected:
 
 TEST_F(Win32Window, ClientAreaIsTheSizeAskedForAndFrameMetricsAreZero)
 {
-    for (int index : { SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION }) EXPECT_EQ(GetSystemMetrics(index), 0) << index;
+    for (int index : {SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION}) EXPECT_EQ(GetSystemMetrics(index), 0) << index;
     HWND window = makeWindow(WS_OVERLAPPEDWINDOW, 512, 384);
     ASSERT_NE(window, nullptr);
     SDL_DisplayMode desktop {};
@@ -36,7 +36,7 @@ TEST_F(Win32Window, ClientAreaIsTheSizeAskedForAndFrameMetricsAreZero)
     EXPECT_STREQ(SDL_GetWindowTitle(sdlWindowOf(window)), "title");
     EXPECT_FALSE(SDL_GetWindowFlags(sdlWindowOf(window)) & SDL_WINDOW_BORDERLESS);
 
-    POINT origin { 3, 4 };
+    POINT origin {3, 4};
     ASSERT_TRUE(ClientToScreen(window, &origin));
     EXPECT_EQ(origin.x, 43);
     EXPECT_EQ(origin.y, 34);

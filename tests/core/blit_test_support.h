@@ -16,8 +16,8 @@ inline int channel(uint32_t p, int shift) { return static_cast<int>((p >> shift)
 // 0xAARRGGBB from four byte values.
 inline uint32_t argb(int a, int r, int g, int b)
 {
-    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8)
-        | static_cast<uint32_t>(b);
+    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+           static_cast<uint32_t>(b);
 }
 
 // The same per-channel function applied to red, green and blue; alpha given.
@@ -32,5 +32,6 @@ uint32_t perChannel(int alpha, F f)
 struct Position {
     int x, y;
 };
-inline const Position kPositions[] = { { 3, 4 }, { -4, -3 }, { 33, 19 }, { -4, 19 }, { 33, -3 }, { 0, 0 },
-    { 28, 16 }, { 37, 0 }, { 0, 23 }, { -9, 0 }, { -2000000000, 5 }, { 2000000000, 2000000000 } };
+inline const Position kPositions[] = {{3, 4},   {-4, -3}, {33, 19},         {-4, 19},
+                                      {33, -3}, {0, 0},   {28, 16},         {37, 0},
+                                      {0, 23},  {-9, 0},  {-2000000000, 5}, {2000000000, 2000000000}};

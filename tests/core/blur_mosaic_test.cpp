@@ -74,8 +74,10 @@ TEST(BoxBlur, LeftEdgeRepeatsColumnZero)
 TEST(BoxBlur, MatchesClampedWindowAveragesInAndOutOfPlace)
 {
     std::mt19937 rng(8);
-    const struct { int w, h, r; } cases[] = { { 17, 11, 1 }, { 17, 11, 3 }, { 5, 30, 8 }, { 40, 3, 2 }, { 1, 1, 1 },
-        { 6, 3, 5 } }; // the last: a radius not smaller than the height, clamped at the bottom too
+    const struct {
+        int w, h, r;
+    } cases[] = {{17, 11, 1}, {17, 11, 3}, {5, 30, 8}, {40, 3, 2},
+                 {1, 1, 1},   {6, 3, 5}}; // the last: a radius not smaller than the height, clamped at the bottom too
     for (const auto& c : cases) {
         initBoxBlur(c.w, c.h, c.r);
         const std::vector<uint32_t> src = randomPixels(rng, c.w * c.h);
@@ -95,9 +97,11 @@ TEST(BoxBlur, SkipsOnlyWhatIsLargerThanItsLastInit)
     initBoxBlur(8, 8, 2);
     std::mt19937 rng(9);
     const std::vector<uint32_t> src = randomPixels(rng, 16 * 16);
-    const struct { int w, h, r; bool drawn; } cases[] = { { 16, 16, 2, false }, { 8, 8, 3, false },
-        { 8, 16, 2, false }, { 16, 4, 2, false }, { 8, 8, 2, true }, { 4, 8, 2, true }, { 8, 3, 2, true },
-        { 8, 8, 1, true }, { 5, 6, 1, true } };
+    const struct {
+        int w, h, r;
+        bool drawn;
+    } cases[] = {{16, 16, 2, false}, {8, 8, 3, false}, {8, 16, 2, false}, {16, 4, 2, false}, {8, 8, 2, true},
+                 {4, 8, 2, true},    {8, 3, 2, true},  {8, 8, 1, true},   {5, 6, 1, true}};
     for (const auto& c : cases) {
         std::vector<uint32_t> dst(16 * 16, 7);
         boxBlur(src.data(), dst.data(), c.w, c.h, c.r);
@@ -126,7 +130,10 @@ TEST(PixelArrayBlurInto, BlursWithRadius8IntoTheTarget)
 
 TEST(MotionBlur, AveragesWithTheHistoryAndKeepsTheResult)
 {
-    const struct { int passes; uint32_t want; } cases[] = { { 1, 0x007F7F7F }, { 2, 0x007E7E7E }, { 0, 0xFFFFFFFF } };
+    const struct {
+        int passes;
+        uint32_t want;
+    } cases[] = {{1, 0x007F7F7F}, {2, 0x007E7E7E}, {0, 0xFFFFFFFF}};
     for (const auto& c : cases) {
         std::vector<uint32_t> frame(5, 0xFFFFFFFF), history(5, 0xFF000000);
         motionBlur(frame.data(), 5, history.data(), c.passes);
@@ -135,28 +142,28 @@ TEST(MotionBlur, AveragesWithTheHistoryAndKeepsTheResult)
             EXPECT_EQ(history, frame) << c.passes;
         }
     }
-    std::vector<uint32_t> frame = { 0x00FF0102 }, history = { 0x0001FF03 };
+    std::vector<uint32_t> frame = {0x00FF0102}, history = {0x0001FF03};
     motionBlur(frame.data(), 1, history.data(), 1);
     EXPECT_EQ(frame[0], 0x007F7F02u); // per channel floor(h / 2) + floor(p / 2), no carry across
 }
 
 TEST(Pixelate, FillsEachSquareWithItsAverage)
 {
-    std::vector<uint32_t> square = { 10, 20, 30, 40 };
+    std::vector<uint32_t> square = {10, 20, 30, 40};
     pixelate(square.data(), 2, 2, 2);
     EXPECT_EQ(square, std::vector<uint32_t>(4, 25));
 
     // 4 x 2 in blocks of 2, red and green averaged apart, alpha dropped, truncating.
-    std::vector<uint32_t> p = { 0xFF010300, 0xFF020000, 0x00FF0000, 0x00FF0000,
-                                0xFF000000, 0xFF000000, 0x00000000, 0x00000001 };
+    std::vector<uint32_t> p = {0xFF010300, 0xFF020000, 0x00FF0000, 0x00FF0000,
+                               0xFF000000, 0xFF000000, 0x00000000, 0x00000001};
     pixelate(p.data(), 4, 2, 2);
-    EXPECT_EQ(p, (std::vector<uint32_t> { 0x00000000, 0x00000000, 0x007F0000, 0x007F0000,
-                     0x00000000, 0x00000000, 0x007F0000, 0x007F0000 }));
+    EXPECT_EQ(p, (std::vector<uint32_t> {0x00000000, 0x00000000, 0x007F0000, 0x007F0000, 0x00000000, 0x00000000,
+                                         0x007F0000, 0x007F0000}));
 
     // A width that is not a multiple of the block: the cut square averages what it holds.
-    std::vector<uint32_t> ragged = { 10, 20, 90, 10, 20, 91 };
+    std::vector<uint32_t> ragged = {10, 20, 90, 10, 20, 91};
     pixelate(ragged.data(), 3, 2, 2);
-    EXPECT_EQ(ragged, (std::vector<uint32_t> { 15, 15, 90, 15, 15, 90 }));
+    EXPECT_EQ(ragged, (std::vector<uint32_t> {15, 15, 90, 15, 15, 90}));
     pixelate(ragged.data(), 3, 2, 0);
     EXPECT_EQ(ragged[2], 90u);
 }
@@ -178,12 +185,15 @@ struct Tiles {
 TEST(LuminanceMosaic, PicksTheTileByTheCellCentresLuminance)
 {
     Tiles tiles;
-    const struct { uint32_t centre; int tile; } cases[] = {
-        { 0xFFFFFFFF, 3 }, // Y = 255
-        { 0x00D20000, 0 }, // red 210: Y = 63
-        { 0x00404040, 0 }, // grey 64: 63.99999999999999 truncates to 63
-        { 0x00808080, 1 }, // grey 128: 127
-        { 0x00C0C0C0, 2 },
+    const struct {
+        uint32_t centre;
+        int tile;
+    } cases[] = {
+        {0xFFFFFFFF, 3}, // Y = 255
+        {0x00D20000, 0}, // red 210: Y = 63
+        {0x00404040, 0}, // grey 64: 63.99999999999999 truncates to 63
+        {0x00808080, 1}, // grey 128: 127
+        {0x00C0C0C0, 2},
     };
     for (const auto& c : cases) {
         std::vector<uint32_t> src(512 * 384, 0), dst(512 * 384, 0xEEEEEEEE);

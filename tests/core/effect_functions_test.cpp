@@ -11,7 +11,7 @@ void expectPosition(const Vector3& p, float x, float y, float z)
     EXPECT_EQ(p.z, z);
 }
 
-}  // namespace
+} // namespace
 
 TEST(EffectFunctions, StartsWithLevelAndRangeZeroAndNoKeys)
 {

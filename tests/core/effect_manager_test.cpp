@@ -109,7 +109,7 @@ TEST_F(EffectManagerTest, ActiveEffectsRunInInsertionOrderUpdatingBeforeTarget)
     add("B", 0x33, 1.0f, 10.0f);
     manager.run(2.0f);
     manager.run(3.0f);
-    const std::vector<std::string> frame = { "A update", "A render", "B update", "B render" };
+    const std::vector<std::string> frame = {"A update", "A render", "B update", "B render"};
     std::vector<std::string> twoFrames = frame;
     twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
     EXPECT_EQ(log, twoFrames);
@@ -119,7 +119,7 @@ TEST_F(EffectManagerTest, ActiveEffectsRunInInsertionOrderUpdatingBeforeTarget)
 TEST_F(EffectManagerTest, EveryEffectGetsTheFrameTimeActiveOrNot)
 {
     RecordingEffect& e = add("E", 0x11, 2.0f, 5.0f);
-    for (float t : { 1.0f, 2.0f, 4.999f, 5.0f, 6.0f }) {
+    for (float t : {1.0f, 2.0f, 4.999f, 5.0f, 6.0f}) {
         log.clear();
         manager.run(t);
         EXPECT_EQ(e.currentTime, t);
@@ -173,7 +173,7 @@ TEST_F(EffectManagerTest, LayerIndexNamingNoBufferDoesNothing)
     RecordingEffect& snap = add("snap", 0x22, 0.0f, 10.0f, 0);
     RecordingEffect& restore = add("restore", 0x33, 0.0f, 10.0f, 1);
     std::fill(restore.layerPixels, restore.layerPixels + restore.count, 0xABCDEF01u);
-    for (int index : { -1, 1, 1000 }) {
+    for (int index : {-1, 1, 1000}) {
         snap.layerIndex = index;
         restore.layerIndex = index;
         manager.run(1.0f);
@@ -236,7 +236,7 @@ TEST(EffectManager, IsRunningOnHalfOpenWindow)
     const struct {
         float t;
         bool running;
-    } cases[] = { { 0.0f, true }, { 121.99f, true }, { 122.0f, false }, { -0.001f, false } };
+    } cases[] = {{0.0f, true}, {121.99f, true}, {122.0f, false}, {-0.001f, false}};
     for (const auto& c : cases) {
         manager.setTime(c.t);
         EXPECT_EQ(manager.isRunning(), c.running) << "at " << c.t;
@@ -250,7 +250,7 @@ public:
     std::vector<std::string>* log;
     int captures = 0;
 
-    explicit CountingSpectrum(std::vector<std::string>* log) : log(log) { }
+    explicit CountingSpectrum(std::vector<std::string>* log) : log(log) {}
 
     void captureSpectrum(float* out) override
     {
@@ -281,7 +281,7 @@ TEST(EffectManager, SpectrumIsCapturedOncePerFrameBeforeTheEffects)
     log.clear();
     manager.run(2.0f);
     manager.run(3.0f);
-    const std::vector<std::string> expected = { "capture", "E update", "E render", "capture", "E update", "E render" };
+    const std::vector<std::string> expected = {"capture", "E update", "E render", "capture", "E update", "E render"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(std::all_of(fftBuffer, fftBuffer + kFftBins, [](float v) { return v == 2.0f; }));
 }

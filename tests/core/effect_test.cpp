@@ -54,10 +54,9 @@ TEST(Effect, IsActiveOnHalfOpenWindowAndAlwaysStoresTime)
         bool active;
     };
     const Case cases[] = {
-        { 10.0f, 12.5f, 10.0f, true },  { 10.0f, 12.5f, 12.4999f, true },
-        { 10.0f, 12.5f, 12.5f, false }, { 10.0f, 12.5f, 9.9999f, false },
-        { 2.0f, 5.0f, 2.0f, true },     { 2.0f, 5.0f, 4.999f, true },
-        { 2.0f, 5.0f, 5.0f, false },
+        {10.0f, 12.5f, 10.0f, true},    {10.0f, 12.5f, 12.4999f, true}, {10.0f, 12.5f, 12.5f, false},
+        {10.0f, 12.5f, 9.9999f, false}, {2.0f, 5.0f, 2.0f, true},       {2.0f, 5.0f, 4.999f, true},
+        {2.0f, 5.0f, 5.0f, false},
     };
     for (const Case& c : cases) {
         PlainEffect e(4, 4);
@@ -74,10 +73,7 @@ struct BlendCase {
     int expected;
 };
 
-void PrintTo(const BlendCase& c, std::ostream* os)
-{
-    *os << c.name << " at " << c.t;
-}
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name << " at " << c.t; }
 
 class EffectBlendKeys : public testing::TestWithParam<BlendCase> {};
 
@@ -94,11 +90,11 @@ TEST_P(EffectBlendKeys, LastActiveKeyDecidesTruncatedLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EffectBlendKeys,
-    testing::Values(BlendCase { "BothActiveAt075", 0.75f, 191 },   // 191.25
-        BlendCase { "SecondWinsAt09", 0.9f, 153 },                 // first alone would give 229
-        BlendCase { "FirstOnlyAt025", 0.25f, 63 },                 // 63.75
-        BlendCase { "NoneActiveKeepsLevel", 1.5f, -7 }),
-    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+                         testing::Values(BlendCase {"BothActiveAt075", 0.75f, 191}, // 191.25
+                                         BlendCase {"SecondWinsAt09", 0.9f, 153},   // first alone would give 229
+                                         BlendCase {"FirstOnlyAt025", 0.25f, 63},   // 63.75
+                                         BlendCase {"NoneActiveKeepsLevel", 1.5f, -7}),
+                         [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
 TEST(Effect, BlendLevelHoldsLastFrameInsideKeyAfterItEnds)
 {
@@ -110,7 +106,7 @@ TEST(Effect, BlendLevelHoldsLastFrameInsideKeyAfterItEnds)
     e.currentTime = 0.99f;
     e.update();
     EXPECT_EQ(e.value, 252);
-    for (float t : { 1.0f, 3.0f }) {
+    for (float t : {1.0f, 3.0f}) {
         e.currentTime = t;
         e.update();
         EXPECT_EQ(e.value, 252) << "at " << t;
@@ -138,8 +134,7 @@ protected:
     // Pixels copied from the front, then the sentinel untouched to the end.
     static void expectCopied(const Effect& e, int copied)
     {
-        for (int i = 0; i < copied; ++i)
-            ASSERT_EQ(e.layerPixels[i], static_cast<uint32_t>(i) + 1) << "pixel " << i;
+        for (int i = 0; i < copied; ++i) ASSERT_EQ(e.layerPixels[i], static_cast<uint32_t>(i) + 1) << "pixel " << i;
         for (int i = copied; i < e.count; ++i) ASSERT_EQ(e.layerPixels[i], kSentinel) << "pixel " << i;
     }
 };

@@ -20,8 +20,8 @@ namespace {
 // Alpha, red, green and blue differ per pixel, so a swapped channel or row shows.
 uint32_t patternPixel(int x, int y)
 {
-    return static_cast<uint32_t>(255 - 10 * y) << 24 | static_cast<uint32_t>(12 * x) << 16
-        | static_cast<uint32_t>(25 * y) << 8 | static_cast<uint32_t>(x + 100);
+    return static_cast<uint32_t>(255 - 10 * y) << 24 | static_cast<uint32_t>(12 * x) << 16 |
+           static_cast<uint32_t>(25 * y) << 8 | static_cast<uint32_t>(x + 100);
 }
 
 // Text for a death test's pattern, with the pattern's special characters escaped.
@@ -121,7 +121,7 @@ TEST_F(ImageLoading, OpenImageReturnsNoneQuietly)
 TEST_F(ImageLoading, TextureListNumbersTexturesInOrder)
 {
     TextureList empty;
-    for (int i : { -1, 0, 1 }) EXPECT_EQ(empty.get(i), nullptr);
+    for (int i : {-1, 0, 1}) EXPECT_EQ(empty.get(i), nullptr);
 
     TextureList list;
     list.add(path("pattern.png").c_str());
@@ -149,18 +149,23 @@ TEST_F(ImageLoading, UnloadableFileEndsTheProcessWithStatusOne)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const char* name : { "missing.png", "garbage.png" }) {
+    for (const char* name : {"missing.png", "garbage.png"}) {
         const std::string file = path(name);
-        EXPECT_EXIT({
-            PixelArray p;
-            p.load(file.c_str());
-        }, testing::ExitedWithCode(1), "Error: Texture file not found!") << name;
+        EXPECT_EXIT(
+            {
+                PixelArray p;
+                p.load(file.c_str());
+            },
+            testing::ExitedWithCode(1), "Error: Texture file not found!")
+            << name;
     }
     const std::string missing = path("missing.jpg");
-    EXPECT_EXIT({
-        TextureList list;
-        list.add(missing.c_str());
-    }, testing::ExitedWithCode(1), "Error: Texture file not found!");
+    EXPECT_EXIT(
+        {
+            TextureList list;
+            list.add(missing.c_str());
+        },
+        testing::ExitedWithCode(1), "Error: Texture file not found!");
 }
 
 // The line before the message names the file and where it was looked for: the working folder
@@ -177,19 +182,22 @@ TEST_F(ImageLoading, UnloadableFileIsNamedWithTheFolderLookedIn)
         std::string name;
         std::string folder;
     } cases[] = {
-        { "data/missing.png", folder.string() },
-        { (folder / "sub" / "gone.png").string(), (folder / "sub").string() },
+        {"data/missing.png", folder.string()},
+        {(folder / "sub" / "gone.png").string(), (folder / "sub").string()},
     };
     for (const auto& c : cases) {
-        const std::string expected = "morvane: the image \"" + escaped(c.name)
-            + "\" is missing or unreadable; looked for in the folder \"" + escaped(c.folder)
-            + "\"\nError: Texture file not found!";
-        EXPECT_EXIT({
-            std::filesystem::create_directories(folder);
-            std::filesystem::current_path(folder);
-            PixelArray p;
-            p.load(c.name.c_str());
-        }, testing::ExitedWithCode(1), expected) << c.name;
+        const std::string expected = "morvane: the image \"" + escaped(c.name) +
+                                     "\" is missing or unreadable; looked for in the folder \"" + escaped(c.folder) +
+                                     "\"\nError: Texture file not found!";
+        EXPECT_EXIT(
+            {
+                std::filesystem::create_directories(folder);
+                std::filesystem::current_path(folder);
+                PixelArray p;
+                p.load(c.name.c_str());
+            },
+            testing::ExitedWithCode(1), expected)
+            << c.name;
     }
     std::error_code ignored;
     std::filesystem::remove(folder, ignored);

@@ -10,7 +10,8 @@ TEST(LinearInterpolator, StartGivesFromExactly)
 {
     EXPECT_EQ(LinearInterpolator<int>(-7, 300, 1.3f, 2.9f).getValue(1.3f), -7);
     EXPECT_EQ(LinearInterpolator<float>(0.1f, 9.7f, 1.3f, 2.9f).getValue(1.3f), 0.1f);
-    const Vector3 v = LinearInterpolator<Vector3>(Vector3(0.1f, -0.3f, 7.7f), Vector3(5, 5, 5), 1.3f, 2.9f).getValue(1.3f);
+    const Vector3 v =
+        LinearInterpolator<Vector3>(Vector3(0.1f, -0.3f, 7.7f), Vector3(5, 5, 5), 1.3f, 2.9f).getValue(1.3f);
     EXPECT_EQ(v.x, 0.1f);
     EXPECT_EQ(v.y, -0.3f);
     EXPECT_EQ(v.z, 7.7f);
@@ -25,12 +26,8 @@ struct IntCase {
 TEST(LinearInterpolator, IntValuesTruncateTowardZero)
 {
     const IntCase cases[] = {
-        {0, 255, 0, 1, 0.5f, 127},
-        {0, 255, 0, 1, 0.99f, 252},
-        {0, -100, 0, 1, 0.255f, -25},
-        {64, 0, 0, 1, 0.5f, 32},
-        {64, 0, 0, 1, 0.9f, 6},
-        {255, 0, 0.5f, 1.5f, 0.75f, 191},
+        {0, 255, 0, 1, 0.5f, 127},    {0, 255, 0, 1, 0.99f, 252}, {0, -100, 0, 1, 0.255f, -25},
+        {64, 0, 0, 1, 0.5f, 32},      {64, 0, 0, 1, 0.9f, 6},     {255, 0, 0.5f, 1.5f, 0.75f, 191},
         {-10, -20, 0, 1, 0.55f, -15},
     };
     for (const IntCase& c : cases)

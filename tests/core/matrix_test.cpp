@@ -21,19 +21,15 @@ void expectElements(const Matrix& m, const float (&expected)[16])
     for (int i = 0; i < 16; i++) EXPECT_EQ(m.m[i], expected[i]) << "m[" << i << "]";
 }
 
-}  // namespace
+} // namespace
 
-TEST(Matrix, DefaultIsIdentity)
-{
-    expectElements(Matrix(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-}
+TEST(Matrix, DefaultIsIdentity) { expectElements(Matrix(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}); }
 
 TEST(Matrix, ProductCoversAllSixteenElements)
 {
     Matrix a;
     a.set(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
-    expectElements(a.product(a),
-        {90, 100, 110, 120, 202, 228, 254, 280, 314, 356, 398, 440, 426, 484, 542, 600});
+    expectElements(a.product(a), {90, 100, 110, 120, 202, 228, 254, 280, 314, 356, 398, 440, 426, 484, 542, 600});
     // Multiplying by itself must read the old elements throughout.
     a.multiply(&a);
     expectElements(a, {90, 100, 110, 120, 202, 228, 254, 280, 314, 356, 398, 440, 426, 484, 542, 600});

@@ -37,7 +37,7 @@ uint32_t blendOne(uint32_t d, uint32_t s, int level)
 
 TEST(PixelFills, TouchExactlyNPixelsAndIgnoreNonPositiveCounts)
 {
-    for (int n : { -3, 0, 1, 5 }) {
+    for (int n : {-3, 0, 1, 5}) {
         std::vector<uint32_t> p(6, 0x10203040);
         p[5] = kSentinel;
         fillPixels(p.data(), n, 0xAABBCCDD);
@@ -48,7 +48,7 @@ TEST(PixelFills, TouchExactlyNPixelsAndIgnoreNonPositiveCounts)
 
 TEST(PixelFills, AddAndSubtractSaturateAndKeepAlphaForAlphaZeroColour)
 {
-    uint32_t p[3] = { 0x80F01000, 0x80F01000, kSentinel };
+    uint32_t p[3] = {0x80F01000, 0x80F01000, kSentinel};
     addFillPixels(p, 1, 0x00201020);
     subFillPixels(p + 1, 1, 0x00201020);
     EXPECT_EQ(p[0], 0x80FF2020u);
@@ -58,18 +58,19 @@ TEST(PixelFills, AddAndSubtractSaturateAndKeepAlphaForAlphaZeroColour)
 
 TEST(PixelArrays, CopyAddAndSubtractCombineNPixels)
 {
-    const uint32_t src[3] = { 0x01FF0102, 0x00000000, 0xFFFFFFFF };
-    uint32_t copied[4] = { 0, 0, 0, kSentinel };
-    uint32_t added[4] = { 0x01020304, 0x01020304, 0x01020304, kSentinel };
-    uint32_t subbed[4] = { 0x01020304, 0x01020304, 0x01020304, kSentinel };
+    const uint32_t src[3] = {0x01FF0102, 0x00000000, 0xFFFFFFFF};
+    uint32_t copied[4] = {0, 0, 0, kSentinel};
+    uint32_t added[4] = {0x01020304, 0x01020304, 0x01020304, kSentinel};
+    uint32_t subbed[4] = {0x01020304, 0x01020304, 0x01020304, kSentinel};
     copyPixels(copied, src, 3);
     addPixels(added, src, 3);
     subPixels(subbed, src, 3);
-    EXPECT_EQ(std::vector<uint32_t>(copied, copied + 4), (std::vector<uint32_t> { 0x01FF0102, 0, 0xFFFFFFFF, kSentinel }));
+    EXPECT_EQ(std::vector<uint32_t>(copied, copied + 4),
+              (std::vector<uint32_t> {0x01FF0102, 0, 0xFFFFFFFF, kSentinel}));
     EXPECT_EQ(std::vector<uint32_t>(added, added + 4),
-        (std::vector<uint32_t> { 0x02FF0406, 0x01020304, 0xFFFFFFFF, kSentinel }));
+              (std::vector<uint32_t> {0x02FF0406, 0x01020304, 0xFFFFFFFF, kSentinel}));
     EXPECT_EQ(std::vector<uint32_t>(subbed, subbed + 4),
-        (std::vector<uint32_t> { 0x00000202, 0x01020304, 0x00000000, kSentinel }));
+              (std::vector<uint32_t> {0x00000202, 0x01020304, 0x00000000, kSentinel}));
 
     copyPixels(copied, src, 0);
     addPixels(added, src, -1);
@@ -79,17 +80,22 @@ TEST(PixelArrays, CopyAddAndSubtractCombineNPixels)
 
 TEST(BlendPixelsLevel, GivesTheListedPixels)
 {
-    struct Case { uint32_t dst, src; int level; uint32_t expected; };
+    struct Case {
+        uint32_t dst, src;
+        int level;
+        uint32_t expected;
+    };
     const Case cases[] = {
-        { 0x00000000, 0xFFFFFFFF, 255, 0x00FCFCFC }, // (255 * 253 + 0 * 2) >> 8 = 252
-        { 0x00000000, 0xFFFFFFFF, 300, 0x00FCFCFC }, // above 255 is 255
-        { 0xFF808080, 0xFFFFFFFF, 0, 0x007F7F7F },   // the source does not show
-        { 0xFF808080, 0xFFFFFFFF, -5, 0x007F7F7F },  // below 0 is 0
-        { 0xFFFFFFFF, 0x00FFFFFF, 0, 0x00FEFEFE },   // darkens by 255/256, loses alpha
-        { 0x00000000, 0xFF646464, 200, 0x004D4D4D }, // 100 at weight 198/256 = 77
+        {0x00000000, 0xFFFFFFFF, 255, 0x00FCFCFC}, // (255 * 253 + 0 * 2) >> 8 = 252
+        {0x00000000, 0xFFFFFFFF, 300, 0x00FCFCFC}, // above 255 is 255
+        {0xFF808080, 0xFFFFFFFF, 0, 0x007F7F7F},   // the source does not show
+        {0xFF808080, 0xFFFFFFFF, -5, 0x007F7F7F},  // below 0 is 0
+        {0xFFFFFFFF, 0x00FFFFFF, 0, 0x00FEFEFE},   // darkens by 255/256, loses alpha
+        {0x00000000, 0xFF646464, 200, 0x004D4D4D}, // 100 at weight 198/256 = 77
     };
     for (const Case& c : cases)
-        EXPECT_EQ(blendOne(c.dst, c.src, c.level), c.expected) << std::hex << c.dst << " " << c.src << std::dec << " level " << c.level;
+        EXPECT_EQ(blendOne(c.dst, c.src, c.level), c.expected)
+            << std::hex << c.dst << " " << c.src << std::dec << " level " << c.level;
 }
 
 TEST(BlendPixelsLevel, MatchesPerChannelRuleOnRandomPixels)
@@ -110,8 +116,8 @@ TEST(BlendPixelsLevel, MatchesPerChannelRuleOnRandomPixels)
 
 TEST(BlendPixelsBySourceAlpha, WeighsBySourceAlpha)
 {
-    uint32_t dst[4] = { 0x00000000, 0xFFFFFFFF, 0x00000000, kSentinel };
-    const uint32_t src[3] = { 0x80FF0000, 0x00000000, 0xFFC86432 };
+    uint32_t dst[4] = {0x00000000, 0xFFFFFFFF, 0x00000000, kSentinel};
+    const uint32_t src[3] = {0x80FF0000, 0x00000000, 0xFFC86432};
     blendPixelsBySourceAlpha(dst, src, 3);
     EXPECT_EQ(dst[0], 0x007F0000u); // 255 * 128 >> 8
     EXPECT_EQ(dst[1], 0x00FEFEFEu); // 255 * 255 >> 8

@@ -9,8 +9,8 @@ namespace {
 
 uint32_t pack(int a, int r, int g, int b)
 {
-    return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8
-        | static_cast<uint32_t>(b);
+    return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
+           static_cast<uint32_t>(b);
 }
 
 // Byte by byte, with plain integers: the rule the packed arithmetic must reproduce.
@@ -30,7 +30,7 @@ uint32_t referenceSaturate(uint32_t p, uint32_t c, bool add)
 
 TEST(PixelOps, SaturatingAddAndSubtractGiveTheListedBytes)
 {
-    uint32_t p[2] = { pack(128, 255, 64, 32), pack(16, 32, 48, 64) };
+    uint32_t p[2] = {pack(128, 255, 64, 32), pack(16, 32, 48, 64)};
     addSaturate(p, 0, pack(128, 1, 32, 48));
     subSaturate(p, 1, pack(32, 16, 0, 0));
     EXPECT_EQ(p[0], pack(255, 255, 96, 80));
@@ -70,9 +70,12 @@ TEST(PixelOps, BoundsTestsIncludeLowAndExcludeHighEdges)
     EXPECT_FALSE(inScreen(-1));
     EXPECT_FALSE(inScreen(196608));
 
-    struct Case { int x, y; bool inside; };
-    const Case rect[] = { { 2, 3, true }, { 9, 3, true }, { 10, 3, false }, { 5, 20, false }, { 1, 5, false },
-        { 5, 2, false }, { 9, 19, true } };
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case rect[] = {{2, 3, true},  {9, 3, true},  {10, 3, false}, {5, 20, false},
+                         {1, 5, false}, {5, 2, false}, {9, 19, true}};
     for (const Case& c : rect) EXPECT_EQ(inRect(c.x, c.y, 2, 3, 10, 20), c.inside) << c.x << "," << c.y;
 
     EXPECT_TRUE(inBounds(0, 0, 4, 3));

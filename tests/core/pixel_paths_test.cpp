@@ -18,10 +18,10 @@
 namespace {
 
 constexpr int kGuard = 5; // pixels past the end that no operation may touch
-constexpr int kLevels[] = { -1000, -1, 0, 1, 2, 127, 128, 200, 254, 255, 256, 1000 };
+constexpr int kLevels[] = {-1000, -1, 0, 1, 2, 127, 128, 200, 254, 255, 256, 1000};
 
 // The bytes the tests lean on: both ends, both sides of the middle, and their neighbours.
-constexpr uint8_t kEdgeBytes[] = { 0, 1, 2, 127, 128, 253, 254, 255 };
+constexpr uint8_t kEdgeBytes[] = {0, 1, 2, 127, 128, 253, 254, 255};
 
 // Random pixels whose bytes are edge values half of the time.
 std::vector<uint32_t> edgyPixels(std::mt19937& rng, int n)
@@ -57,26 +57,25 @@ struct ArrayCase {
 };
 
 const ArrayCase kArrayCases[] = {
-    { "addPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { addPixels(d, s, n); } },
-    { "subPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { subPixels(d, s, n); } },
-    { "addFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { addFillPixels(d, n, c); } },
-    { "subFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { subFillPixels(d, n, c); } },
-    { "blendPixelsBySourceAlpha",
-        [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { blendPixelsBySourceAlpha(d, s, n); } },
-    { "blendPixelsLevel",
-        [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) { blendPixelsLevel(d, s, n, l); } },
-    { "PixelArray::addScaled",
-        [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-            BorrowedArray(d, n).addScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
-        } },
-    { "PixelArray::subScaled",
-        [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-            BorrowedArray(d, n).subScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
-        } },
-    { "PixelArray::blendBySourceAlpha",
-        [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-            BorrowedArray(d, n).blendBySourceAlpha(BorrowedArray(const_cast<uint32_t*>(s), n), l);
-        } },
+    {"addPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { addPixels(d, s, n); }},
+    {"subPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { subPixels(d, s, n); }},
+    {"addFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { addFillPixels(d, n, c); }},
+    {"subFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { subFillPixels(d, n, c); }},
+    {"blendPixelsBySourceAlpha",
+     [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { blendPixelsBySourceAlpha(d, s, n); }},
+    {"blendPixelsLevel", [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) { blendPixelsLevel(d, s, n, l); }},
+    {"PixelArray::addScaled",
+     [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
+         BorrowedArray(d, n).addScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+     }},
+    {"PixelArray::subScaled",
+     [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
+         BorrowedArray(d, n).subScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+     }},
+    {"PixelArray::blendBySourceAlpha",
+     [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
+         BorrowedArray(d, n).blendBySourceAlpha(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+     }},
 };
 
 std::string hex(uint32_t v)
@@ -89,7 +88,7 @@ std::string hex(uint32_t v)
 // Runs c on both paths from the same buffers, d starting dOffset and s sOffset pixels in.
 // Returns "" when they agree, else the inputs and both outputs at the first difference.
 std::string comparePaths(const ArrayCase& c, const std::vector<uint32_t>& d, const std::vector<uint32_t>& s, int n,
-    int dOffset, int sOffset, int level, uint32_t colour)
+                         int dOffset, int sOffset, int level, uint32_t colour)
 {
     std::vector<uint32_t> plain = d;
     std::vector<uint32_t> wide = d;
@@ -105,10 +104,10 @@ std::string comparePaths(const ArrayCase& c, const std::vector<uint32_t>& d, con
         if (plain[i] == wide[i]) continue;
         const int k = static_cast<int>(i) - dOffset;
         const uint32_t source = k >= 0 && k + sOffset < static_cast<int>(s.size()) ? s[k + sOffset] : 0;
-        return std::string(c.name) + " n=" + std::to_string(n) + " offsets " + std::to_string(dOffset) + "/"
-            + std::to_string(sOffset) + " level " + std::to_string(level) + " colour " + hex(colour) + ": pixel "
-            + std::to_string(k) + " d " + hex(d[i]) + " s " + hex(source) + " plain " + hex(plain[i]) + " wide "
-            + hex(wide[i]);
+        return std::string(c.name) + " n=" + std::to_string(n) + " offsets " + std::to_string(dOffset) + "/" +
+               std::to_string(sOffset) + " level " + std::to_string(level) + " colour " + hex(colour) + ": pixel " +
+               std::to_string(k) + " d " + hex(d[i]) + " s " + hex(source) + " plain " + hex(plain[i]) + " wide " +
+               hex(wide[i]);
     }
     return "";
 }
@@ -169,8 +168,8 @@ TEST(PixelPaths, BlendsAgreeOnEveryAlphaAndLevel)
 
 TEST(PixelPaths, SeededRandomRunsGiveOneChecksumOnBothPaths)
 {
-    uint64_t hashes[2] = { 14695981039346656037ull, 14695981039346656037ull };
-    const PixelPath paths[2] = { PixelPath::Plain, PixelPath::Wide };
+    uint64_t hashes[2] = {14695981039346656037ull, 14695981039346656037ull};
+    const PixelPath paths[2] = {PixelPath::Plain, PixelPath::Wide};
     for (int p = 0; p < 2; ++p) {
         const PixelPathScope path(paths[p]);
         std::mt19937 rng(2024);
@@ -195,34 +194,33 @@ TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
         const char* name;
         Blit blit;
     } blits[] = {
-        { "blitAlpha", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
-                           int) { blitAlpha(d, dw, dh, x, y, s, sw, sh); } },
-        { "blitAlphaLevel", blitAlphaLevel },
-        { "blitAddLevel", blitAddLevel },
-        { "blitSubLevel", blitSubLevel },
-        { "addWindow", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
-                           int) { addWindow(d, dw, dh, x, y, s, sw, sh); } },
-        { "subWindow", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
-                           int) { subWindow(d, dw, dh, x, y, s, sw, sh); } },
+        {"blitAlpha", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
+                         int) { blitAlpha(d, dw, dh, x, y, s, sw, sh); }},
+        {"blitAlphaLevel", blitAlphaLevel},
+        {"blitAddLevel", blitAddLevel},
+        {"blitSubLevel", blitSubLevel},
+        {"addWindow", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
+                         int) { addWindow(d, dw, dh, x, y, s, sw, sh); }},
+        {"subWindow", [](uint32_t* d, int dw, int dh, int x, int y, const uint32_t* s, int sw, int sh,
+                         int) { subWindow(d, dw, dh, x, y, s, sw, sh); }},
     };
     constexpr int kDstW = 37;
     constexpr int kDstH = 23;
     std::mt19937 rng(13);
     for (const auto& b : blits) {
         for (const Position& at : kPositions) {
-            for (int sw : { 1, 3, 4, 5, 9, 16, 17, 40 }) {
+            for (int sw : {1, 3, 4, 5, 9, 16, 17, 40}) {
                 const int sh = 1 + static_cast<int>(rng() % 30);
                 const std::vector<uint32_t> s = edgyPixels(rng, sw * sh);
                 const std::vector<uint32_t> d = edgyPixels(rng, kDstW * kDstH);
                 const int level = kLevels[rng() % std::size(kLevels)];
-                std::vector<uint32_t> out[2] = { d, d };
+                std::vector<uint32_t> out[2] = {d, d};
                 for (int p = 0; p < 2; ++p) {
                     const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
                     b.blit(out[p].data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
                 }
-                ASSERT_EQ(firstDifference(out[0], out[1]), "")
-                    << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh << " source, level "
-                    << level;
+                ASSERT_EQ(firstDifference(out[0], out[1]), "") << b.name << " at " << at.x << ", " << at.y << " of a "
+                                                               << sw << " x " << sh << " source, level " << level;
             }
         }
     }
@@ -234,7 +232,7 @@ TEST(PixelPaths, AddLevelBlitAgreesForEveryChannelValueAndLevel)
     std::vector<uint32_t> s(256);
     for (int c = 0; c < 256; ++c) s[c] = argb(c ^ 0x5A, c, 255 - c, c ^ 0x81);
     for (int level = -1; level <= 256; ++level) {
-        std::vector<uint32_t> out[2] = { std::vector<uint32_t>(256, 0), std::vector<uint32_t>(256, 0) };
+        std::vector<uint32_t> out[2] = {std::vector<uint32_t>(256, 0), std::vector<uint32_t>(256, 0)};
         for (int p = 0; p < 2; ++p) {
             const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
             blitAddLevel(out[p].data(), 256, 1, 0, 0, s.data(), 256, 1, level);

@@ -38,7 +38,8 @@ protected:
     {
         std::vector<unsigned char> raw;
         for (int32_t v : values)
-            for (int shift = 0; shift < 32; shift += 8) raw.push_back(static_cast<unsigned char>(static_cast<uint32_t>(v) >> shift));
+            for (int shift = 0; shift < 32; shift += 8)
+                raw.push_back(static_cast<unsigned char>(static_cast<uint32_t>(v) >> shift));
         raw.resize(bytes);
         FILE* f = std::fopen("sintab.dat", "wb");
         ASSERT_NE(f, nullptr);
@@ -99,10 +100,10 @@ TEST_F(RotationTables, StartTablesFollowTheSpriteSize)
 using RotatedBlit = std::function<void(uint32_t*, int, int, int, int, int, const uint32_t*, int, int, int)>;
 // Expected pixel, or the old one, for source column sx and row sy (possibly outside).
 using Sample = std::function<uint32_t(uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW,
-    int srcH, int level)>;
+                                      int srcH, int level)>;
 
 uint32_t keyedSample(uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH,
-    const std::function<uint32_t(uint32_t, uint32_t)>& op)
+                     const std::function<uint32_t(uint32_t, uint32_t)>& op)
 {
     if (!(1 <= sx && sx <= srcW - 1 && 1 <= sy && sy <= srcH - 1)) return d;
     const uint32_t s = src[static_cast<size_t>(sy * srcW + sx)];
@@ -122,39 +123,45 @@ struct RotatedCase {
 };
 
 const RotatedCase kRotated[] = {
-    { "rotated", [](uint32_t* d, int w, int h, int x, int y, int a, const uint32_t* s, int sw, int sh, int) {
+    {"rotated",
+     [](uint32_t* d, int w, int h, int x, int y, int a, const uint32_t* s, int sw, int sh, int) {
          blitRotated(d, w, h, x, y, a, s, sw, sh);
-     }, [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int) {
+     },
+     [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int) {
          sx = std::clamp<int64_t>(sx, 0, srcW);
          sy = std::clamp<int64_t>(sy, 0, srcH);
          return (sx == srcW || sy == srcH) ? d : src[static_cast<size_t>(sy * srcW + sx)];
-     } },
-    { "keyed", [](uint32_t* d, int w, int h, int x, int y, int a, const uint32_t* s, int sw, int sh, int) {
+     }},
+    {"keyed",
+     [](uint32_t* d, int w, int h, int x, int y, int a, const uint32_t* s, int sw, int sh, int) {
          blitRotatedKeyed(d, w, h, x, y, a, s, sw, sh);
-     }, [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int) {
+     },
+     [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int) {
          return keyedSample(d, src, sx, sy, srcW, srcH, [](uint32_t s, uint32_t) { return s; });
-     } },
-    { "alpha", blitRotatedAlpha,
-        [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int level) {
-            return keyedSample(d, src, sx, sy, srcW, srcH, [level](uint32_t s, uint32_t o) { return alphaBlend(s, o, level); });
-        } },
-    { "alphaAdd", blitRotatedAlphaAdd,
-        [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int level) {
-            return keyedSample(d, src, sx, sy, srcW, srcH, [level](uint32_t s, uint32_t o) {
-                const uint32_t b = alphaBlend(s, o, level);
-                return perChannel(channel(o, 24), [&](int sh) { return std::min(255, channel(o, sh) + channel(b, sh)); });
-            });
-        } },
+     }},
+    {"alpha", blitRotatedAlpha,
+     [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int level) {
+         return keyedSample(d, src, sx, sy, srcW, srcH,
+                            [level](uint32_t s, uint32_t o) { return alphaBlend(s, o, level); });
+     }},
+    {"alphaAdd", blitRotatedAlphaAdd,
+     [](uint32_t d, const std::vector<uint32_t>& src, int64_t sx, int64_t sy, int srcW, int srcH, int level) {
+         return keyedSample(d, src, sx, sy, srcW, srcH, [level](uint32_t s, uint32_t o) {
+             const uint32_t b = alphaBlend(s, o, level);
+             return perChannel(channel(o, 24), [&](int sh) { return std::min(255, channel(o, sh) + channel(b, sh)); });
+         });
+     }},
 };
 
 // Each box pixel on its own, straight from the formula with a floor division.
 std::vector<uint32_t> rotatedReference(const RotatedCase& c, std::vector<uint32_t> dst, int dstW, int dstH, int x,
-    int y, int angle, const std::vector<uint32_t>& src, int srcW, int srcH, int level)
+                                       int y, int angle, const std::vector<uint32_t>& src, int srcW, int srcH,
+                                       int level)
 {
     const int a = ((angle % 256) + 256) % 256;
     for (int r = 0; r < srcH; ++r)
         for (int k = 0; k < srcW; ++k) {
-            const int64_t X = int64_t { x } + k, Y = int64_t { y } + r;
+            const int64_t X = int64_t {x} + k, Y = int64_t {y} + r;
             if (X < 0 || X >= dstW || Y < 0 || Y >= dstH) continue;
             const int64_t j = srcW - 1 - k, m = srcH - 1 - r;
             const int64_t u = rotationStartU[a] + j * cosineTable[a] - m * sineTable[a];
@@ -170,8 +177,10 @@ TEST_F(RotationTables, RotatedBlitsMatchTheFormulaOnRandomPictures)
 {
     std::mt19937 rng(256);
     const int dstW = 37, dstH = 23;
-    const struct { int w, h; } sizes[] = { { 9, 7 }, { 16, 16 }, { 5, 12 } };
-    const int angles[] = { 0, 1, 37, 64, 100, 128, 200, 255, 256, -1, 1000 };
+    const struct {
+        int w, h;
+    } sizes[] = {{9, 7}, {16, 16}, {5, 12}};
+    const int angles[] = {0, 1, 37, 64, 100, 128, 200, 255, 256, -1, 1000};
     for (const auto& size : sizes) {
         initRotationTables(size.w, size.h);
         for (const RotatedCase& c : kRotated)

@@ -51,36 +51,45 @@ uint32_t subLevelRule(uint32_t s, uint32_t d, int level)
 uint32_t tintRule(uint32_t s, uint32_t, int colour)
 {
     const int v = channel(s, 0);
-    return perChannel(0, [&](int sh) { return static_cast<int>(channel(static_cast<uint32_t>(colour), sh) * v / 255.0); });
+    return perChannel(0,
+                      [&](int sh) { return static_cast<int>(channel(static_cast<uint32_t>(colour), sh) * v / 255.0); });
 }
 
 const BlitCase kBlits[] = {
-    { "clipped", [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
+    {"clipped",
+     [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
          blitClipped(d, w, h, x, y, s, sw, sh);
-     }, [](uint32_t s, uint32_t, int) { return s; }, false },
-    { "keyed", [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
+     },
+     [](uint32_t s, uint32_t, int) { return s; }, false},
+    {"keyed",
+     [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
          blitKeyed(d, w, h, x, y, s, sw, sh);
-     }, [](uint32_t s, uint32_t d, int) { return s != 0 ? s : d; }, true },
-    { "alpha", [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
+     },
+     [](uint32_t s, uint32_t d, int) { return s != 0 ? s : d; }, true},
+    {"alpha",
+     [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int) {
          blitAlpha(d, w, h, x, y, s, sw, sh);
-     }, alphaRule, true },
-    { "alphaLevel", blitAlphaLevel, alphaLevelRule, false },
-    { "addLevel", blitAddLevel, addLevelRule, false },
-    { "subLevel", blitSubLevel, subLevelRule, false },
-    { "tinted", [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int c) {
+     },
+     alphaRule, true},
+    {"alphaLevel", blitAlphaLevel, alphaLevelRule, false},
+    {"addLevel", blitAddLevel, addLevelRule, false},
+    {"subLevel", blitSubLevel, subLevelRule, false},
+    {"tinted",
+     [](uint32_t* d, int w, int h, int x, int y, const uint32_t* s, int sw, int sh, int c) {
          blitTinted(d, w, h, x, y, s, sw, sh, static_cast<uint32_t>(c));
-     }, tintRule, false },
+     },
+     tintRule, false},
 };
 
 // The plain statement: every source pixel whose place lies inside the clip is combined.
 std::vector<uint32_t> reference(const BlitCase& b, std::vector<uint32_t> dst, int dstW, int dstH, int x, int y,
-    const std::vector<uint32_t>& src, int srcW, int srcH, int level)
+                                const std::vector<uint32_t>& src, int srcW, int srcH, int level)
 {
     const int clipW = b.frameClip ? std::min(dstW, 512) : dstW;
     const int clipH = b.frameClip ? std::min(dstH, 384) : dstH;
     for (int r = 0; r < srcH; ++r)
         for (int k = 0; k < srcW; ++k) {
-            const int64_t X = int64_t { x } + k, Y = int64_t { y } + r;
+            const int64_t X = int64_t {x} + k, Y = int64_t {y} + r;
             if (X < 0 || X >= clipW || Y < 0 || Y >= clipH) continue;
             uint32_t& d = dst[static_cast<size_t>(Y * dstW + X)];
             d = b.rule(src[static_cast<size_t>(r * srcW + k)], d, level);
@@ -92,7 +101,7 @@ TEST(SpriteBlits, MatchThePlainRuleOnRandomPicturesAndClippedPositions)
 {
     std::mt19937 rng(1107);
     const int dstW = 37, dstH = 23, srcW = 9, srcH = 7;
-    const int levels[] = { -5, 0, 1, 100, 254, 255, 300, static_cast<int>(0x0080FF40) };
+    const int levels[] = {-5, 0, 1, 100, 254, 255, 300, static_cast<int>(0x0080FF40)};
     for (const BlitCase& b : kBlits)
         for (const Position& p : kPositions)
             for (int level : levels) {
@@ -114,7 +123,9 @@ TEST(SpriteBlits, FixedFrameBlitsAlsoStopAtTheFrameAndAtASmallerDestination)
     const std::vector<uint32_t> src = randomPixels(rng, 40 * 30);
     for (const BlitCase& b : kBlits) {
         if (!b.frameClip) continue;
-        const struct { int w, h, x, y; } shapes[] = { { 600, 400, 490, 370 }, { 20, 10, 5, 3 }, { 520, 380, 500, 370 } };
+        const struct {
+            int w, h, x, y;
+        } shapes[] = {{600, 400, 490, 370}, {20, 10, 5, 3}, {520, 380, 500, 370}};
         for (const auto& s : shapes) {
             std::vector<uint32_t> dst = randomPixels(rng, s.w * s.h + 64);
             const std::vector<uint32_t> before = dst;
@@ -155,13 +166,13 @@ TEST(SpriteBlits, ExactLevelValues)
         void (*blit)(uint32_t*, int, int, int, int, const uint32_t*, int, int, int);
     };
     const Case cases[] = {
-        { "add at 255 adds unchanged", 0xFF123456, 0x01010101, 255, 0x01133557, blitAddLevel },
-        { "add at 0 adds nothing", 0xFFFFFFFF, 0x01020304, 0, 0x01020304, blitAddLevel },
+        {"add at 255 adds unchanged", 0xFF123456, 0x01010101, 255, 0x01133557, blitAddLevel},
+        {"add at 0 adds nothing", 0xFFFFFFFF, 0x01020304, 0, 0x01020304, blitAddLevel},
         // 147 / 255.0 * 85 falls just below 49 in double precision: 48, where 147 * 85 / 255 is 49.
-        { "add at 85 keeps the double rounding", 0x00939393, 0, 85, 0x00303030, blitAddLevel },
-        { "sub at 255 takes 254 of 255", 0x00FFFFFF, 0x80FFFFFF, 255, 0x80010101, blitSubLevel },
-        { "alpha level 255 opaque: 255 becomes 254", 0xFFFFFFFF, 0xFF000000, 255, 0x00FEFEFE, blitAlphaLevel },
-        { "alpha level below 0 as 0", 0xFFFFFFFF, 0xFF808080, -1000000, 0x007F7F7F, blitAlphaLevel },
+        {"add at 85 keeps the double rounding", 0x00939393, 0, 85, 0x00303030, blitAddLevel},
+        {"sub at 255 takes 254 of 255", 0x00FFFFFF, 0x80FFFFFF, 255, 0x80010101, blitSubLevel},
+        {"alpha level 255 opaque: 255 becomes 254", 0xFFFFFFFF, 0xFF000000, 255, 0x00FEFEFE, blitAlphaLevel},
+        {"alpha level below 0 as 0", 0xFFFFFFFF, 0xFF808080, -1000000, 0x007F7F7F, blitAlphaLevel},
     };
     for (const Case& c : cases) {
         uint32_t d = c.dst;

@@ -30,7 +30,7 @@ struct Frame {
         std::set<std::pair<int, int>> s;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < pitch; ++x)
-                if (pixels[static_cast<size_t>(y) * pitch + x] == kInk) s.insert({ x, y });
+                if (pixels[static_cast<size_t>(y) * pitch + x] == kInk) s.insert({x, y});
         return s;
     }
 };
@@ -42,7 +42,7 @@ TEST(DrawThickLine, StopsOneStepShortOfTheEnd)
     Frame vertical;
     vertical.line(5, 100, 5, 110);
     std::set<std::pair<int, int>> rows;
-    for (int y = 100; y <= 109; ++y) rows.insert({ 5, y });
+    for (int y = 100; y <= 109; ++y) rows.insert({5, y});
     EXPECT_EQ(vertical.inked(), rows);
 
     Frame down, up;
@@ -50,8 +50,8 @@ TEST(DrawThickLine, StopsOneStepShortOfTheEnd)
     up.line(20, 20, 10, 10);
     std::set<std::pair<int, int>> forward, backward;
     for (int i = 0; i < 10; ++i) {
-        forward.insert({ 10 + i, 10 + i });
-        backward.insert({ 20 - i, 20 - i });
+        forward.insert({10 + i, 10 + i});
+        backward.insert({20 - i, 20 - i});
     }
     EXPECT_EQ(down.inked(), forward);
     EXPECT_EQ(up.inked(), backward);
@@ -64,17 +64,17 @@ TEST(DrawThickLine, StopsOneStepShortOfTheEnd)
 TEST(DrawThickLine, EndsAreClampedToTheFixedFrame)
 {
     Frame right, lowRow, keptRow, corner, shallow;
-    right.line(511, 50, 511, 52);   // column 511 becomes 510
+    right.line(511, 50, 511, 52);    // column 511 becomes 510
     lowRow.line(100, 382, 102, 382); // a brush ending on row 382 moves down to 383
     keptRow.line(100, 381, 102, 381);
     corner.line(510, 0, 510, 1, 3, 2); // a 3 x 2 brush at column 510 moves to 508
     shallow.line(-5, -5, 3, 1);        // both clamped to 0 first: (0, 0) to (3, 1)
-    EXPECT_EQ(right.inked(), points({ { 510, 50 }, { 510, 51 } }));
-    EXPECT_EQ(lowRow.inked(), points({ { 100, 383 }, { 101, 383 } }));
-    EXPECT_EQ(keptRow.inked(), points({ { 100, 381 }, { 101, 381 } }));
-    EXPECT_EQ(corner.inked(), points({ { 508, 0 }, { 509, 0 }, { 510, 0 }, { 508, 1 }, { 509, 1 }, { 510, 1 } }));
+    EXPECT_EQ(right.inked(), points({{510, 50}, {510, 51}}));
+    EXPECT_EQ(lowRow.inked(), points({{100, 383}, {101, 383}}));
+    EXPECT_EQ(keptRow.inked(), points({{100, 381}, {101, 381}}));
+    EXPECT_EQ(corner.inked(), points({{508, 0}, {509, 0}, {510, 0}, {508, 1}, {509, 1}, {510, 1}}));
     // Slope 1/3 in single precision: the row steps down once the sum passes 1.
-    EXPECT_EQ(shallow.inked(), points({ { 0, 0 }, { 1, 0 }, { 2, 0 } }));
+    EXPECT_EQ(shallow.inked(), points({{0, 0}, {1, 0}, {2, 0}}));
 }
 
 // The stated walk, pixel by pixel with a bounds test each.
@@ -82,12 +82,12 @@ std::vector<uint32_t> lineReference(Frame f, int x0, int y0, int x1, int y1, int
 {
     const auto cx = [&](int x) {
         if (x < 0) x = 0;
-        if (int64_t { x } + bw >= 511) x = 511 - bw;
+        if (int64_t {x} + bw >= 511) x = 511 - bw;
         return x;
     };
     const auto cy = [&](int y) {
         if (y < 0) y = 0;
-        if (int64_t { y } + bh >= 383) y = 384 - bh;
+        if (int64_t {y} + bh >= 383) y = 384 - bh;
         return y;
     };
     x0 = cx(x0), x1 = cx(x1), y0 = cy(y0), y1 = cy(y1);
@@ -113,7 +113,9 @@ std::vector<uint32_t> lineReference(Frame f, int x0, int y0, int x1, int y1, int
 TEST(DrawThickLine, MatchesTheStatedWalkOnRandomLinesAndBuffers)
 {
     std::mt19937 rng(1108);
-    const struct { int pitch, height; } buffers[] = { { 512, 384 }, { 300, 200 }, { 640, 400 }, { 7, 5 } };
+    const struct {
+        int pitch, height;
+    } buffers[] = {{512, 384}, {300, 200}, {640, 400}, {7, 5}};
     for (const auto& b : buffers)
         for (int n = 0; n < 300; ++n) {
             const auto coord = [&](int range) { return static_cast<int>(rng() % (range + 200)) - 100; };
@@ -141,7 +143,7 @@ TEST(DrawThickLine, EmptyOrHugeBrushesStayInside)
     f.line(-1000000000, 2000000000, 2000000000, -1000000000, 600, 2);
     std::set<std::pair<int, int>> band;
     for (int y = 1; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) band.insert({ x, y });
+        for (int x = 0; x < 20; ++x) band.insert({x, y});
     EXPECT_EQ(f.inked(), band);
 }
 

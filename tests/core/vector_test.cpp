@@ -17,7 +17,7 @@ void expectNear(const Vector3& v, float x, float y, float z, float tolerance = 1
     EXPECT_NEAR(v.z, z, tolerance);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Vector, NormalizeGivesExactUnitVectorAndNaNForZero)
 {

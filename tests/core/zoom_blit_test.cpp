@@ -14,9 +14,8 @@ using ZoomOp = uint32_t (*)(uint32_t s, uint32_t d, int level);
 uint32_t zoomAddRule(uint32_t s, uint32_t d, int level)
 {
     const int l = std::min(level, 255);
-    return perChannel(channel(d, 24), [&](int sh) {
-        return std::min(255, channel(d, sh) + std::max(0, channel(s, sh) + l - 255));
-    });
+    return perChannel(channel(d, 24),
+                      [&](int sh) { return std::min(255, channel(d, sh) + std::max(0, channel(s, sh) + l - 255)); });
 }
 
 uint32_t zoomAlphaRule(uint32_t s, uint32_t d, int level)
@@ -28,7 +27,7 @@ uint32_t zoomAlphaRule(uint32_t s, uint32_t d, int level)
 // The walk as stated, output pixel by output pixel with a bounds test each; the source index is
 // kept inside the source where the float sums round up to its size.
 std::vector<uint32_t> zoomReference(ZoomOp op, std::vector<uint32_t> dst, int dstW, int dstH, int x, int y, float zoom,
-    const std::vector<uint32_t>& src, int srcW, int srcH, int level)
+                                    const std::vector<uint32_t>& src, int srcW, int srcH, int level)
 {
     const float Z = static_cast<float>(zoom * 0.1);
     const float W = static_cast<float>(srcW), H = static_cast<float>(srcH);
@@ -56,10 +55,12 @@ TEST(ZoomBlits, MatchTheStatedWalkOnRandomPictures)
 {
     std::mt19937 rng(848);
     const int dstW = 41, dstH = 29;
-    const float zooms[] = { 0.0f, -37.5f, -5.0f, 3.3f, 12.0f, 51.2f, 100.0f, 333.3f, -69.99f };
-    const Position centres[] = { { 20, 14 }, { 0, 0 }, { 41, 29 }, { -3, 30 }, { 45, -2 }, { 7, 25 } };
-    const struct { int w, h; } sizes[] = { { 9, 7 }, { 4, 11 }, { 1, 1 } };
-    for (ZoomOp op : { zoomAddRule, zoomAlphaRule })
+    const float zooms[] = {0.0f, -37.5f, -5.0f, 3.3f, 12.0f, 51.2f, 100.0f, 333.3f, -69.99f};
+    const Position centres[] = {{20, 14}, {0, 0}, {41, 29}, {-3, 30}, {45, -2}, {7, 25}};
+    const struct {
+        int w, h;
+    } sizes[] = {{9, 7}, {4, 11}, {1, 1}};
+    for (ZoomOp op : {zoomAddRule, zoomAlphaRule})
         for (const auto& size : sizes)
             for (float zoom : zooms)
                 for (const Position& p : centres) {
@@ -67,8 +68,8 @@ TEST(ZoomBlits, MatchTheStatedWalkOnRandomPictures)
                     const std::vector<uint32_t> dst = randomPixels(rng, dstW * dstH);
                     const int level = static_cast<int>(rng() % 400) - 50;
                     std::vector<uint32_t> got = dst;
-                    (op == zoomAddRule ? blitZoomAdd : blitZoomAlpha)(
-                        got.data(), dstW, dstH, p.x, p.y, zoom, src.data(), size.w, size.h, level);
+                    (op == zoomAddRule ? blitZoomAdd : blitZoomAlpha)(got.data(), dstW, dstH, p.x, p.y, zoom,
+                                                                      src.data(), size.w, size.h, level);
                     ASSERT_EQ(got, zoomReference(op, dst, dstW, dstH, p.x, p.y, zoom, src, size.w, size.h, level))
                         << (op == zoomAddRule ? "add " : "alpha ") << size.w << "x" << size.h << " zoom " << zoom
                         << " at (" << p.x << ", " << p.y << ") level " << level;
@@ -92,7 +93,7 @@ TEST(BlitZoomAdd, ZoomZeroDrawsTheSpriteAtItsOwnSizeAroundTheCentre)
 TEST(BlitZoomAdd, ShrinkingToNoRowsDrawsNothing)
 {
     std::vector<uint32_t> src(6 * 4, 0x00FFFFFF);
-    for (float zoom : { -40.0f, -41.0f, -1e30f, std::nanf("") }) {
+    for (float zoom : {-40.0f, -41.0f, -1e30f, std::nanf("")}) {
         std::vector<uint32_t> dst(32 * 32, 0);
         blitZoomAdd(dst.data(), 32, 32, 16, 16, zoom, src.data(), 6, 4, 255);
         EXPECT_EQ(dst, std::vector<uint32_t>(32 * 32, 0)) << zoom;
@@ -103,7 +104,7 @@ TEST(BlitZoomAdd, HugeZoomsFinishAndStayInside)
 {
     // Far past the destination on every side: the sums stall long before the loop would end.
     std::vector<uint32_t> src(3 * 5, 0x00010203);
-    for (float zoom : { 1e12f, std::numeric_limits<float>::infinity(), 3e9f }) {
+    for (float zoom : {1e12f, std::numeric_limits<float>::infinity(), 3e9f}) {
         std::vector<uint32_t> dst(16 * 16, 0);
         blitZoomAdd(dst.data(), 16, 16, 100, -70, zoom, src.data(), 3, 5, 255);
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint32_t p) { return p == 0 || p == 0x00010203; })) << zoom;
@@ -113,12 +114,12 @@ TEST(BlitZoomAdd, HugeZoomsFinishAndStayInside)
 TEST(BlitZoomAdd, LevelDarkensEachChannelBy255MinusLevel)
 {
     const uint32_t src = 0xFFC864FF; // red 200, green 100, blue 255
-    const struct { int level; uint32_t want; } cases[] = {
-        { 100, 0x802D0064 }, // 200 -> 45, 100 -> 0, 255 -> 100; alpha kept
-        { 255, 0x80C864FF },
-        { 400, 0x80C864FF },
-        { 0, 0x80000000 },
-        { -2000000000, 0x80000000 },
+    const struct {
+        int level;
+        uint32_t want;
+    } cases[] = {
+        {100, 0x802D0064}, // 200 -> 45, 100 -> 0, 255 -> 100; alpha kept
+        {255, 0x80C864FF}, {400, 0x80C864FF}, {0, 0x80000000}, {-2000000000, 0x80000000},
     };
     for (const auto& c : cases) {
         uint32_t d = 0x80000000;
@@ -156,7 +157,7 @@ TEST(BlitZoomAdd, LastColumnStaysInsideWhenTheStepsRoundUpToTheWidth)
     EXPECT_EQ(dst, want);
     const auto row = dst.begin() + 20 * dstW;
     const auto last = std::find_if(std::make_reverse_iterator(row + dstW), std::make_reverse_iterator(row),
-        [](uint32_t p) { return p != 0; });
+                                   [](uint32_t p) { return p != 0; });
     EXPECT_EQ(row + dstW - last.base(), 800 - 759) << "717 columns from 42";
     EXPECT_EQ(*last, 0x00FFFFFFu);
 }

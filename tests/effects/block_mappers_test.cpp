@@ -33,7 +33,7 @@ struct Corners {
 };
 
 using Mapper = void (*)(uint32_t*, int, int, int, float, float, float, float, float, float, float, float,
-    const uint32_t*);
+                        const uint32_t*);
 
 void map(Mapper m, std::vector<uint32_t>& dst, int pitch, int x, int y, const Corners& c, const uint32_t* texture)
 {
@@ -89,14 +89,14 @@ TEST(MapBlock, CornerCasesPickTheseTexels)
     };
     const Case cases[] = {
         // 1/8 texel per pixel: the next texel is reached only at the next block.
-        { "unit corners", { 0, 0, 1, 0, 0, 1, 1, 1 }, [](int, int) { return 0; }, [](int, int) { return 0; } },
-        { "one to one", { 0, 0, 8, 0, 0, 8, 8, 8 }, [](int k, int) { return k; }, [](int, int r) { return r; } },
-        { "256 is 0", { 256, 512, 256, 512, 256, 512, 256, 512 }, [](int, int) { return 0; },
-            [](int, int) { return 0; } },
-        { "-1 is 255", { -1, -1, -1, -1, -1, -1, -1, -1 }, [](int, int) { return 255; },
-            [](int, int) { return 255; } },
-        { "wraps within the block", { 252, 0, 260, 0, 252, 8, 260, 8 }, [](int k, int) { return (252 + k) & 255; },
-            [](int, int r) { return r; } },
+        {"unit corners", {0, 0, 1, 0, 0, 1, 1, 1}, [](int, int) { return 0; }, [](int, int) { return 0; }},
+        {"one to one", {0, 0, 8, 0, 0, 8, 8, 8}, [](int k, int) { return k; }, [](int, int r) { return r; }},
+        {"256 is 0", {256, 512, 256, 512, 256, 512, 256, 512}, [](int, int) { return 0; }, [](int, int) { return 0; }},
+        {"-1 is 255", {-1, -1, -1, -1, -1, -1, -1, -1}, [](int, int) { return 255; }, [](int, int) { return 255; }},
+        {"wraps within the block",
+         {252, 0, 260, 0, 252, 8, 260, 8},
+         [](int k, int) { return (252 + k) & 255; },
+         [](int, int r) { return r; }},
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> dst(16 * 16, 0);
@@ -121,9 +121,9 @@ TEST(MapBlock, VariantsMatchClosedFormReferenceAndStayInTheirBlock)
         uint32_t (*write)(uint32_t d, uint32_t s);
     };
     const Variant variants[] = {
-        { "copy", mapBlock, [](uint32_t, uint32_t s) { return s; } },
-        { "add", mapBlockAdd, addBytes },
-        { "sub", mapBlockSub, subBytes },
+        {"copy", mapBlock, [](uint32_t, uint32_t s) { return s; }},
+        {"add", mapBlockAdd, addBytes},
+        {"sub", mapBlockSub, subBytes},
     };
     constexpr int pitch = 21; // odd, wider than the block
     for (const Variant& variant : variants) {
@@ -132,8 +132,14 @@ TEST(MapBlock, VariantsMatchClosedFormReferenceAndStayInTheirBlock)
             const float v = coordinate(rng);
             // Mostly neighbouring corners, as the grid gives; every tenth block far apart.
             const float spread = trial % 10 == 0 ? 25.0f : 1.0f;
-            const Corners c { u, v, u + jitter(rng) * spread, v + jitter(rng) * spread, u + jitter(rng) * spread,
-                v + jitter(rng) * spread, u + jitter(rng) * spread, v + jitter(rng) * spread };
+            const Corners c {u,
+                             v,
+                             u + jitter(rng) * spread,
+                             v + jitter(rng) * spread,
+                             u + jitter(rng) * spread,
+                             v + jitter(rng) * spread,
+                             u + jitter(rng) * spread,
+                             v + jitter(rng) * spread};
             const int x = static_cast<int>(rng() % 12);
             const int y = static_cast<int>(rng() % 6);
             std::vector<uint32_t> dst(pitch * 16);
@@ -146,8 +152,8 @@ TEST(MapBlock, VariantsMatchClosedFormReferenceAndStayInTheirBlock)
                 }
             map(variant.mapper, dst, pitch, x, y, c, texture.data());
             ASSERT_EQ(dst, expected) << variant.name << " trial " << trial << " corners " << c.uTL << "," << c.vTL
-                                     << " " << c.uTR << "," << c.vTR << " " << c.uBL << "," << c.vBL << " "
-                                     << c.uBR << "," << c.vBR;
+                                     << " " << c.uTR << "," << c.vTR << " " << c.uBL << "," << c.vBL << " " << c.uBR
+                                     << "," << c.vBR;
         }
     }
 }
@@ -155,7 +161,7 @@ TEST(MapBlock, VariantsMatchClosedFormReferenceAndStayInTheirBlock)
 TEST(MapBlock, AddAndSubtractSaturateEveryByteIncludingAlpha)
 {
     const std::vector<uint32_t> texture(kSide * kSide, 0x80C01040u);
-    const Corners anywhere { 3, 7, 4, 7, 3, 8, 4, 8 };
+    const Corners anywhere {3, 7, 4, 7, 3, 8, 4, 8};
     std::vector<uint32_t> dst(8 * 8, 0x90206050u);
     map(mapBlockAdd, dst, 8, 0, 0, anywhere, texture.data());
     EXPECT_EQ(dst[0], 0xFFE07090u);
@@ -170,7 +176,7 @@ TEST(MapBlock, CoordinatesBeyondFixedPointRangeStayInsideTheTexture)
 {
     // Out of the 16.16 range the texel is unspecified, but it must come from the texture.
     const std::vector<uint32_t> texture = namedTexture();
-    const Corners huge { 1e9f, -1e9f, 3e38f, NAN, -INFINITY, 40000.0f, 1e7f, -1e7f };
+    const Corners huge {1e9f, -1e9f, 3e38f, NAN, -INFINITY, 40000.0f, 1e7f, -1e7f};
     std::vector<uint32_t> dst(8 * 8, 0);
     map(mapBlock, dst, 8, 0, 0, huge, texture.data());
     for (uint32_t p : dst) EXPECT_EQ(p >> 24, 0xA5u);

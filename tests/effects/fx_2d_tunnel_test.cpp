@@ -24,17 +24,12 @@ TEST(FxTunnel2D, TablesHoldAngleAndDepthAroundTheCentre)
     struct Case {
         int x, y, angle, depth;
     } cases[] = {
-        { 0, 0, 0, 0 },
-        { 1, 0, 0, 222 },
-        { 10, 0, 0, 24 },   // depth 280, low byte
-        { 0, 10, 64, 24 },  // straight below: atan2 is kPi / 2
-        { -10, 0, 128, 24 },
-        { 0, -10, 192, 24 }, // -64
-        { 2, 0, 0, 238 },
-        { 0, 3, 64, 248 },
-        { 4, 0, 0, 0 },     // 64 x 4 = 256 wraps to 0
-        { 3, 4, 37, 5 },    // r = 5: depth 261
-        { -256, -192, 155, 140 }, // top-left corner: -101.78 and r = 320, depth 396
+        {0, 0, 0, 0},           {1, 0, 0, 222},    {10, 0, 0, 24}, // depth 280, low byte
+        {0, 10, 64, 24},                                           // straight below: atan2 is kPi / 2
+        {-10, 0, 128, 24},      {0, -10, 192, 24},                 // -64
+        {2, 0, 0, 238},         {0, 3, 64, 248},   {4, 0, 0, 0},   // 64 x 4 = 256 wraps to 0
+        {3, 4, 37, 5},                                             // r = 5: depth 261
+        {-256, -192, 155, 140},                                    // top-left corner: -101.78 and r = 320, depth 396
     };
     for (const Case& c : cases) {
         const int i = (c.y + 192) * 512 + (c.x + 256);
@@ -65,8 +60,8 @@ TEST(FxTunnel2D, RenderReadsTheTextureThroughTheTablesWithFixedOffsets)
     e.render();
     const auto at = [&e](int x, int y) { return e.pixels[(y + 192) * 512 + (x + 256)]; };
     EXPECT_EQ(at(0, 0), texel(42, 230));
-    EXPECT_EQ(at(1, 0), texel(8, 230));   // depth 222 + 42 wraps to 8
-    EXPECT_EQ(at(0, 10), texel(66, 38));  // depth 24, angle 64
+    EXPECT_EQ(at(1, 0), texel(8, 230));    // depth 222 + 42 wraps to 8
+    EXPECT_EQ(at(0, 10), texel(66, 38));   // depth 24, angle 64
     EXPECT_EQ(at(0, -10), texel(66, 166)); // angle 192
     // The picture does not move.
     const std::vector<uint32_t> first(e.pixels, e.pixels + e.count);
@@ -94,7 +89,7 @@ TEST(FxTunnel2D, NothingDrawnWithoutATextureOf256By256OrAfterFreeingTheTables)
     PixelArray narrow(255, 256);
     PixelArray good(256, 256);
     fillCoordinateTexture(good);
-    for (PixelArray* tex : { static_cast<PixelArray*>(nullptr), &small, &narrow }) {
+    for (PixelArray* tex : {static_cast<PixelArray*>(nullptr), &small, &narrow}) {
         FX_2DTunnel e(64, 48);
         e.setTexture(tex);
         e.render();

@@ -72,7 +72,7 @@ TEST(FxMosaic, AveragesBlocksAndReadsBlendKeys)
 {
     FX_Mosaic e(4, 2, 2);
     PixelArray screen(4, 2);
-    const uint32_t in[8] = { 0x000000FF, 0x00000000, 0x00FF0000, 0x00FF0000, 0x000000FF, 0x00000001, 0, 0x00030000 };
+    const uint32_t in[8] = {0x000000FF, 0x00000000, 0x00FF0000, 0x00FF0000, 0x000000FF, 0x00000001, 0, 0x00030000};
     std::copy(in, in + 8, screen.pixels);
     e.setTarget(&screen);
     e.render();

@@ -16,8 +16,8 @@ TEST(FxContrast, CurveForTheProductionParameter)
     FX_Contrast e(1, 1);
     e.parameter = 0.5f; // k = 0.5463025, upper 197, lower 58
     const auto t = e.curve();
-    const int in[] = { 0, 58, 59, 64, 96, 127, 128, 160, 196, 197, 255 };
-    const int out[] = { 0, 0, 1, 10, 69, 126, 128, 186, 252, 255, 255 };
+    const int in[] = {0, 58, 59, 64, 96, 127, 128, 160, 196, 197, 255};
+    const int out[] = {0, 0, 1, 10, 69, 126, 128, 186, 252, 255, 255};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(t[in[i]], out[i]) << "t[" << in[i] << "]";
 }
 
@@ -67,8 +67,17 @@ TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
         const uint32_t alpha = static_cast<uint32_t>(rng()) & 0xFF000000u;
         picture[i] = i < 256 ? alpha | c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF) : static_cast<uint32_t>(rng());
     }
-    std::vector<float> parameters = { 0.0f, 0.5f, 1.2f, 1e-6f, -1e-6f, 1.5707963f, 3.1415927f, -0.5f, 100.0f,
-        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
+    std::vector<float> parameters = {0.0f,
+                                     0.5f,
+                                     1.2f,
+                                     1e-6f,
+                                     -1e-6f,
+                                     1.5707963f,
+                                     3.1415927f,
+                                     -0.5f,
+                                     100.0f,
+                                     std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity()};
     for (float p = -3.2f; p < 3.2f; p += 0.0137f) parameters.push_back(p);
     for (float parameter : parameters) {
         std::vector<uint32_t> out[2];
@@ -83,8 +92,8 @@ TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
             out[path].assign(screen.pixels, screen.pixels + screen.count);
         }
         for (size_t i = 0; i < picture.size(); ++i)
-            ASSERT_EQ(out[0][i], out[1][i]) << "parameter " << parameter << " pixel " << i << " of " << std::hex
-                                            << picture[i];
+            ASSERT_EQ(out[0][i], out[1][i])
+                << "parameter " << parameter << " pixel " << i << " of " << std::hex << picture[i];
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 // A small effect over a target of the same size, filled with one pixel.
 struct FillFixture {
     FX_FillColor effect;
-    PixelArray screen{ 4, 3 };
+    PixelArray screen {4, 3};
 
     FillFixture(int mode, uint32_t before) : effect(4, 3, mode)
     {
@@ -40,7 +40,7 @@ TEST(FxFillColor, ConstructorSetsKindZeroAndTheModeAsBlendMode)
 
 TEST(FxFillColor, ColourWordTruncatesEachChannelTimes255)
 {
-    const int packed[] = { 0x000000, 0xFFFFFF, 0x993333, 0x0F0F0A, 0x666666, 0x010203 };
+    const int packed[] = {0x000000, 0xFFFFFF, 0x993333, 0x0F0F0A, 0x666666, 0x010203};
     for (const int v : packed) {
         FX_FillColor e(1, 1, 0);
         e.setRGB(v);
@@ -67,12 +67,11 @@ TEST(FxFillColor, ModesFillAddAndSubtract)
     };
     // Colour 0x993333 over 0xAA80C010.
     const Case cases[] = {
-        { 0, 0xAA80C010u, 0x00993333u }, // alpha 0
-        { 1, 0xAA80C010u, 0xAAFFF343u }, // saturating, alpha kept
-        { 2, 0xAA80C010u, 0xAA008D00u }, // saturating at 0, alpha kept
-        { 3, 0xAA80C010u, 0xAA80C010u }, // any other mode draws nothing
-        { -1, 0xAA80C010u, 0xAA80C010u },
-        { 7, 0xAA80C010u, 0xAA80C010u },
+        {0, 0xAA80C010u, 0x00993333u}, // alpha 0
+        {1, 0xAA80C010u, 0xAAFFF343u}, // saturating, alpha kept
+        {2, 0xAA80C010u, 0xAA008D00u}, // saturating at 0, alpha kept
+        {3, 0xAA80C010u, 0xAA80C010u}, // any other mode draws nothing
+        {-1, 0xAA80C010u, 0xAA80C010u}, {7, 0xAA80C010u, 0xAA80C010u},
     };
     for (const Case& c : cases) {
         FillFixture f(c.mode, c.before);

@@ -19,13 +19,13 @@ TEST(FxFractal, IterationCounts)
         double re, im;
         int n;
     } cases[] = {
-        { 4.0, 0.0, 0 },    // not iterated at all
-        { 0.0, 0.0, 192 },  // inside
-        { -1.0, 0.0, 192 }, // period two
-        { 2.5, 0.0, 1 },    // out at once
-        { -2.0, 0.0, 1 },   // |z|^2 reaches exactly 4 after one step
-        { 0.0, 1.0, 192 },  // the tip of the cycle 0, i, -1 + i, -i
-        { 3.9, 0.0, 1 },
+        {4.0, 0.0, 0},    // not iterated at all
+        {0.0, 0.0, 192},  // inside
+        {-1.0, 0.0, 192}, // period two
+        {2.5, 0.0, 1},    // out at once
+        {-2.0, 0.0, 1},   // |z|^2 reaches exactly 4 after one step
+        {0.0, 1.0, 192},  // the tip of the cycle 0, i, -1 + i, -i
+        {3.9, 0.0, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(FX_Fractal::mandelbrot(c.re, c.im), c.n) << c.re << "," << c.im;
 }
@@ -53,9 +53,8 @@ TEST(FxFractal, PaletteRamps)
         int n;
         uint32_t rgb;
     } cases[] = {
-        { 0, 0x223377 },   { 1, 0x243579 },   { 62, 0x9EAFF3 },  { 63, 0xA0A07E },
-        { 126, 0xA0223F }, { 127, 0xA0223F }, { 190, 0xDFDFFC }, { 191, 0xDFDFFC },
-        { 192, 0xDCDCF8 }, { 254, 0x222200 }, { 255, 0x000000 },
+        {0, 0x223377},   {1, 0x243579},   {62, 0x9EAFF3},  {63, 0xA0A07E},  {126, 0xA0223F}, {127, 0xA0223F},
+        {190, 0xDFDFFC}, {191, 0xDFDFFC}, {192, 0xDCDCF8}, {254, 0x222200}, {255, 0x000000},
     };
     for (const Case& c : cases) EXPECT_EQ(static_cast<uint32_t>(fractalPalette[c.n]), c.rgb) << c.n;
 }

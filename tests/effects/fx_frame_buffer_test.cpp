@@ -23,7 +23,7 @@ TEST(FxFrameBuffer, ConstructorTakesTheIndexOnlyForARestore)
 {
     struct Case {
         int mode, index, expectedIndex;
-    } cases[] = { { kLayerSnapshot, 5, 0 }, { kLayerRestore, 5, 5 }, { 2, 5, 0 }, { kLayerNone, 3, 0 } };
+    } cases[] = {{kLayerSnapshot, 5, 0}, {kLayerRestore, 5, 5}, {2, 5, 0}, {kLayerNone, 3, 0}};
     for (const Case& c : cases) {
         FX_FrameBuffer e(8, 8, c.mode, c.index);
         EXPECT_EQ(e.layerMode, c.mode);
@@ -33,17 +33,17 @@ TEST(FxFrameBuffer, ConstructorTakesTheIndexOnlyForARestore)
 
 struct Frame {
     EffectManager manager;
-    PaintEffect before { 0x00402010u };
-    FX_FrameBuffer snapshot { 512, 384, kLayerSnapshot, 7 };
-    PaintEffect after { 0x00300000u };
+    PaintEffect before {0x00402010u};
+    FX_FrameBuffer snapshot {512, 384, kLayerSnapshot, 7};
+    PaintEffect after {0x00300000u};
     FX_FrameBuffer restore;
 
     explicit Frame(int blendMode) : restore(512, 384, kLayerRestore, 0)
     {
         manager.init(512, 384);
         manager.takeStartOffset();
-        for (Effect* e : { static_cast<Effect*>(&before), static_cast<Effect*>(&snapshot),
-                 static_cast<Effect*>(&after), static_cast<Effect*>(&restore) }) {
+        for (Effect* e : {static_cast<Effect*>(&before), static_cast<Effect*>(&snapshot), static_cast<Effect*>(&after),
+                          static_cast<Effect*>(&restore)}) {
             e->setTime(0.0f, 10.0f);
         }
         restore.setBlendMode(blendMode);
@@ -66,11 +66,9 @@ TEST(FxFrameBuffer, RestoreComposesTheEarlierSnapshotByBlendMode)
         int blendMode;
         uint32_t screen;
     } cases[] = {
-        { kBlendCopy, 0x00402010u },
-        { kBlendAdd, addSaturated(0x00300000u, 0x00402010u) },
-        { kBlendSubtract, 0x00000000u },
-        { kBlendLevel, 0x00300000u },
-        { kBlendNone, 0x00300000u },
+        {kBlendCopy, 0x00402010u},     {kBlendAdd, addSaturated(0x00300000u, 0x00402010u)},
+        {kBlendSubtract, 0x00000000u}, {kBlendLevel, 0x00300000u},
+        {kBlendNone, 0x00300000u},
     };
     for (const Case& c : cases) {
         Frame f(c.blendMode);
@@ -84,7 +82,7 @@ TEST(FxFrameBuffer, SnapshotAndOtherModesDrawNothing)
 {
     PixelArray screen(8, 8);
     screen.fill(0x00123456u);
-    for (int mode : { int { kLayerSnapshot }, int { kLayerNone }, 3 }) {
+    for (int mode : {int {kLayerSnapshot}, int {kLayerNone}, 3}) {
         FX_FrameBuffer e(8, 8, mode, 0);
         e.setBlendMode(kBlendCopy);
         e.setTarget(&screen);

@@ -24,8 +24,8 @@ void nameTexels(PixelArray& texture)
 }
 
 struct GridExpanderFixture : testing::Test {
-    PixelArray texture { 256, 256 };
-    PixelArray screen { 512, 384 };
+    PixelArray texture {256, 256};
+    PixelArray screen {512, 384};
 
     GridExpanderFixture()
     {
@@ -71,9 +71,9 @@ TEST(GridExpanderShape, PointsCellsAndDefaults)
     const struct {
         int width, height, cols, rows, points;
     } cases[] = {
-        { 512, 384, 65, 49, 3185 },
-        { 500, 384, 63, 49, 3087 },
-        { 7, 9, 1, 2, 2 },
+        {512, 384, 65, 49, 3185},
+        {500, 384, 63, 49, 3087},
+        {7, 9, 1, 2, 2},
     };
     for (const auto& c : cases) {
         FX_GridExpander fx(c.width, c.height, kGridTunnel);
@@ -94,8 +94,8 @@ TEST(GridExpanderShade, DarkeningFromShade)
         float shade;
         int darkening;
     } cases[] = {
-        { 63, 0 }, { 8, 0 }, { 7.96875f, 0 }, { 7.9f, 3 }, { 6, 63 }, { 1, 223 }, { 0.03f, 255 }, { 0, 255 },
-        { -5, 255 }, { -2147483648.0f, 255 }, { NAN, 255 }, { 1e30f, 0 },
+        {63, 0},  {8, 0},    {7.96875f, 0},         {7.9f, 3},  {6, 63},    {1, 223}, {0.03f, 255},
+        {0, 255}, {-5, 255}, {-2147483648.0f, 255}, {NAN, 255}, {1e30f, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(shadeToDarkening(c.shade), c.darkening) << c.shade;
 }
@@ -139,10 +139,10 @@ TEST(GridExpanderUpdate, LastActiveCameraKeyWinsAndNoneKeepsTheValue)
 {
     FX_GridExpander fx(64, 64, kGridTunnel);
     fx.setTime(0, 100);
-    fx.addPositionKey({ Vector3(0, 0, 0), Vector3(0, 0, 100), 0, 10 });
-    fx.addPositionKey({ Vector3(5, 5, 5), Vector3(5, 5, 5), 4, 6 });
-    fx.addAngleKey({ Vector3(-90, 0, 0), Vector3(0, 0, -1000), 0, 10 });
-    fx.addKey2D({ Vector2(77, 77), Vector2(77, 77), 0, 100 }); // not read by this effect
+    fx.addPositionKey({Vector3(0, 0, 0), Vector3(0, 0, 100), 0, 10});
+    fx.addPositionKey({Vector3(5, 5, 5), Vector3(5, 5, 5), 4, 6});
+    fx.addAngleKey({Vector3(-90, 0, 0), Vector3(0, 0, -1000), 0, 10});
+    fx.addKey2D({Vector2(77, 77), Vector2(77, 77), 0, 100}); // not read by this effect
 
     fx.isActive(2);
     fx.update();
@@ -176,29 +176,27 @@ TEST(GridExpanderCasts, TunnelAndPlanePointsHaveTheseValues)
         float shade, u, v;
     };
     const Case cases[] = {
-        { "tunnel right", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 0, 0, 0 }, 64, 24, 47, 67, 0 },
-        { "tunnel top", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 0, 0, 0 }, 32, 0, 38, 89, 128 },
-        { "tunnel left", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 0, 0, 0 }, 0, 24, 47, 67, 256 },
-        { "tunnel corner", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 0, 0, 0 }, 0, 0, 53, 53, 203 },
-        { "tunnel turned", &FX_GridExpander::castTunnel, { 10, 20, 100 }, { -30, 15, 40 }, 50, 10, 61, 54, 138 },
-        { "tunnel in flight", &FX_GridExpander::castTunnel, { -40, 60, 1234 }, { -70, 10, -650 }, 20, 30, 52, 293,
-            157 },
-        { "tunnel production start", &FX_GridExpander::castTunnel, { 0, 180, 0 }, { -90, 0, 0 }, 5, 40, 49, 24, 206 },
+        {"tunnel right", &FX_GridExpander::castTunnel, {0, 0, 0}, {0, 0, 0}, 64, 24, 47, 67, 0},
+        {"tunnel top", &FX_GridExpander::castTunnel, {0, 0, 0}, {0, 0, 0}, 32, 0, 38, 89, 128},
+        {"tunnel left", &FX_GridExpander::castTunnel, {0, 0, 0}, {0, 0, 0}, 0, 24, 47, 67, 256},
+        {"tunnel corner", &FX_GridExpander::castTunnel, {0, 0, 0}, {0, 0, 0}, 0, 0, 53, 53, 203},
+        {"tunnel turned", &FX_GridExpander::castTunnel, {10, 20, 100}, {-30, 15, 40}, 50, 10, 61, 54, 138},
+        {"tunnel in flight", &FX_GridExpander::castTunnel, {-40, 60, 1234}, {-70, 10, -650}, 20, 30, 52, 293, 157},
+        {"tunnel production start", &FX_GridExpander::castTunnel, {0, 180, 0}, {-90, 0, 0}, 5, 40, 49, 24, 206},
         // A far hit that pins the degree factor to the single-precision kPi / 180 (23311 with kPi).
-        { "tunnel far", &FX_GridExpander::castTunnel, { 0, 0, 0 }, { 169.09f, 0, 0 }, 32, 32, 0, 23314, 128 },
-        { "variant level", &FX_GridExpander::castTunnelVariant, { 0, 0, 0 }, { 0, 0, 0 }, 64, 24, 47, 67, 0 },
-        { "variant corner", &FX_GridExpander::castTunnelVariant, { 0, 0, 0 }, { 0, 0, 0 }, 0, 0, 46, 62, 203 },
-        { "variant turned", &FX_GridExpander::castTunnelVariant, { 10, 20, 100 }, { -30, 15, 40 }, 50, 10, 60, 54,
-            138 },
-        { "planes near", &FX_GridExpander::castPlanes, { 0, 0, 0 }, { 0, 0, 0 }, 32, 0, 63, 0, 134 },
-        { "planes far", &FX_GridExpander::castPlanes, { 0, 0, 0 }, { 0, 0, 0 }, 32, 23, 4, 0, 3225 },
-        { "planes turned", &FX_GridExpander::castPlanes, { 5, -30, 77 }, { 3, -4, 20 }, 40, 26, 5, 730, 2734 },
-        { "planes negative", &FX_GridExpander::castPlanes, { 10, 20, 100 }, { -30, 15, 40 }, 50, 10, 63, -9, 81 },
+        {"tunnel far", &FX_GridExpander::castTunnel, {0, 0, 0}, {169.09f, 0, 0}, 32, 32, 0, 23314, 128},
+        {"variant level", &FX_GridExpander::castTunnelVariant, {0, 0, 0}, {0, 0, 0}, 64, 24, 47, 67, 0},
+        {"variant corner", &FX_GridExpander::castTunnelVariant, {0, 0, 0}, {0, 0, 0}, 0, 0, 46, 62, 203},
+        {"variant turned", &FX_GridExpander::castTunnelVariant, {10, 20, 100}, {-30, 15, 40}, 50, 10, 60, 54, 138},
+        {"planes near", &FX_GridExpander::castPlanes, {0, 0, 0}, {0, 0, 0}, 32, 0, 63, 0, 134},
+        {"planes far", &FX_GridExpander::castPlanes, {0, 0, 0}, {0, 0, 0}, 32, 23, 4, 0, 3225},
+        {"planes turned", &FX_GridExpander::castPlanes, {5, -30, 77}, {3, -4, 20}, 40, 26, 5, 730, 2734},
+        {"planes negative", &FX_GridExpander::castPlanes, {10, 20, 100}, {-30, 15, 40}, 50, 10, 63, -9, 81},
         // Leaves the camera's position outside the cylinder: the ray still meets the wall.
-        { "tunnel from outside", &FX_GridExpander::castTunnel, { 1000, 0, 0 }, { 0, 0, 0 }, 0, 24, 9, 329, 256 },
+        {"tunnel from outside", &FX_GridExpander::castTunnel, {1000, 0, 0}, {0, 0, 0}, 0, 24, 9, 329, 256},
         // Meets nothing (no real root; a level ray between the planes): black, at texel (0, 0).
-        { "tunnel miss", &FX_GridExpander::castTunnel, { 1000, 0, 0 }, { 0, 0, 0 }, 32, 0, 0, 0, 0 },
-        { "planes level ray", &FX_GridExpander::castPlanes, { 0, 0, 0 }, { 0, 0, 0 }, 10, 24, 0, 0, 0 },
+        {"tunnel miss", &FX_GridExpander::castTunnel, {1000, 0, 0}, {0, 0, 0}, 32, 0, 0, 0, 0},
+        {"planes level ray", &FX_GridExpander::castPlanes, {0, 0, 0}, {0, 0, 0}, 10, 24, 0, 0, 0},
     };
     for (const Case& c : cases) {
         fx.useTriangles = false;
@@ -259,11 +257,11 @@ TEST(GridExpanderGenerators, SwirlAddsThreeVorticesAndClearsTriangles)
     fx.useTriangles = true;
     fx.swirl(t);
     EXPECT_FALSE(fx.useTriangles);
-    const double cx[3] = { (78 * std::sin(7.5 * t) + 140) * 0.22, (52 * std::sin(7.2 * t) + 140) * 0.22,
-        (70 * std::sin(5.9 * t) + 140) * 0.22 };
-    const double cy[3] = { (38 * std::cos(5.9 * t) + 120) * 0.2, (38 * std::cos(6.2 * t) + 120) * 0.2,
-        (22 * std::cos(8.6 * t) + 120) * 0.2 };
-    for (const auto& [i, j] : { std::pair { 0, 0 }, std::pair { 64, 48 }, std::pair { 20, 40 } }) {
+    const double cx[3] = {(78 * std::sin(7.5 * t) + 140) * 0.22, (52 * std::sin(7.2 * t) + 140) * 0.22,
+                          (70 * std::sin(5.9 * t) + 140) * 0.22};
+    const double cy[3] = {(38 * std::cos(5.9 * t) + 120) * 0.2, (38 * std::cos(6.2 * t) + 120) * 0.2,
+                          (22 * std::cos(8.6 * t) + 120) * 0.2};
+    for (const auto& [i, j] : {std::pair {0, 0}, std::pair {64, 48}, std::pair {20, 40}}) {
         double u = i, v = j;
         for (int k = 0; k < 3; ++k) {
             const double dx = cx[k] - i, dy = cy[k] - j, s = 6 / (dx * dx + dy * dy), theta = t + 8.0 * k;
@@ -323,7 +321,7 @@ TEST_F(GridExpanderFixture, SwirlDrawsBlocksAfterTriangles)
 TEST_F(GridExpanderFixture, ScrollMagnifiesTheTextureEightTimes)
 {
     auto fx = make(kGridScroll, kBlendCopy);
-    for (const float seconds : { 4.0f, 8.0f, 1022.0f - 10.0f }) { // t = 1, 2, 253: scroll 100, 200, 25300
+    for (const float seconds : {4.0f, 8.0f, 1022.0f - 10.0f}) { // t = 1, 2, 253: scroll 100, 200, 25300
         fx->setTime(10, 2000);
         screen.fill(kUntouched);
         frame(*fx, screen, seconds);
@@ -343,11 +341,9 @@ TEST_F(GridExpanderFixture, BlendModeChoosesHowBlocksAreWritten)
         int mode;
         uint32_t before, after; // for texel (100, 0) = 0xC0000064
     } cases[] = {
-        { kBlendCopy, 0x11223344u, 0xC0000064u },
-        { kBlendAdd, 0x50FF3380u, 0xFFFF33E4u },
-        { kBlendSubtract, 0xD0FF3380u, 0x10FF331Cu },
-        { kBlendLevel, 0x11223344u, 0xC0000064u },
-        { kBlendNone, 0x11223344u, 0xC0000064u },
+        {kBlendCopy, 0x11223344u, 0xC0000064u},     {kBlendAdd, 0x50FF3380u, 0xFFFF33E4u},
+        {kBlendSubtract, 0xD0FF3380u, 0x10FF331Cu}, {kBlendLevel, 0x11223344u, 0xC0000064u},
+        {kBlendNone, 0x11223344u, 0xC0000064u},
     };
     for (const auto& c : cases) {
         auto fx = make(kGridScroll, c.mode);
@@ -361,9 +357,9 @@ TEST_F(GridExpanderFixture, ProductionTunnelDrawsShadedTrianglesWithAlphaZero)
 {
     // The schedule's configuration: tunnel, copy, flying and spinning camera.
     auto fx = make(kGridTunnel, kBlendCopy);
-    fx->addPositionKey({ Vector3(0, 180, 0), Vector3(0, -180, 60000), 10, 25.3f });
-    fx->addAngleKey({ Vector3(-90, 0, 0), Vector3(0, 0, -1000), 10, 25.3f });
-    for (const float seconds : { 0.0f, 3.3f, 11.0f }) {
+    fx->addPositionKey({Vector3(0, 180, 0), Vector3(0, -180, 60000), 10, 25.3f});
+    fx->addAngleKey({Vector3(-90, 0, 0), Vector3(0, 0, -1000), 10, 25.3f});
+    for (const float seconds : {0.0f, 3.3f, 11.0f}) {
         screen.fill(0xFFFFFFFFu);
         frame(*fx, screen, seconds);
         ASSERT_TRUE(fx->useTriangles);
@@ -372,8 +368,8 @@ TEST_F(GridExpanderFixture, ProductionTunnelDrawsShadedTrianglesWithAlphaZero)
         for (int j = 0; j < 48; ++j)
             for (int i = 0; i < 64; ++i) {
                 const GridPoint& p = at(*fx, i, j);
-                const uint32_t expected = darkenedTexel(static_cast<int>(p.u), static_cast<int>(p.v),
-                    shadeToDarkening(p.shade));
+                const uint32_t expected =
+                    darkenedTexel(static_cast<int>(p.u), static_cast<int>(p.v), shadeToDarkening(p.shade));
                 ASSERT_EQ(screen.pixels[8 * j * 512 + 8 * i], expected) << "cell " << i << "," << j;
             }
     }
@@ -383,7 +379,7 @@ TEST_F(GridExpanderFixture, EdgesThatAreNotWholeCellsStayUntouched)
 {
     // 500 x 380: 63 x 48 points cover columns 0 .. 495 and rows 0 .. 375.
     PixelArray target(500, 380);
-    for (const int flags : { kGridScroll, kGridTunnel }) {
+    for (const int flags : {kGridScroll, kGridTunnel}) {
         target.fill(kUntouched);
         auto fx = make(flags, kBlendCopy, 500, 380);
         frame(*fx, target, 1);
@@ -416,7 +412,7 @@ TEST_F(GridExpanderFixture, TooSmallTextureOrTargetIsNotOverrun)
 
     // A target shorter than the effect gets only the cell rows that fit in it.
     PixelArray shortTarget(512, 100);
-    for (const int flags : { kGridScroll, kGridTunnel }) {
+    for (const int flags : {kGridScroll, kGridTunnel}) {
         shortTarget.fill(kUntouched);
         auto tall = make(flags, kBlendCopy);
         frame(*tall, shortTarget, 1);
@@ -439,18 +435,19 @@ TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesDrawsWhatItsRaysMeet)
         Point points[3];
         int darkCell[2]; // a cell whose rays all miss: every pixel black
     } cases[] = {
-        { kGridTunnel,
-            { { 0, 21, 2, 198641, 190, 0x00000032u }, { 0, 23, 2, 198630, 209, 0x00001227u },
-                { 32, 24, -2147483648.0f, 200000, 4, 0 } },
-            { 40, 40 } },
-        { kGridTunnelVariant,
-            { { 0, 23, 2, 198615, 218, 0x00001B18u }, { 0, 4, 2, 198680, 128, 0x00000000u },
-                { 32, 0, 0, 0, 0, 0 } },
-            { 40, 40 } },
-        { kGridPlanes,
-            { { 32, 0, 44, 1500, -299708, 0x000044DCu }, { 0, 0, 37, 1277, -299708, 0x000044FDu },
-                { 0, 23, 1, -3837, -292994, 0x00000000u } },
-            { 10, 40 } },
+        {kGridTunnel,
+         {{0, 21, 2, 198641, 190, 0x00000032u},
+          {0, 23, 2, 198630, 209, 0x00001227u},
+          {32, 24, -2147483648.0f, 200000, 4, 0}},
+         {40, 40}},
+        {kGridTunnelVariant,
+         {{0, 23, 2, 198615, 218, 0x00001B18u}, {0, 4, 2, 198680, 128, 0x00000000u}, {32, 0, 0, 0, 0, 0}},
+         {40, 40}},
+        {kGridPlanes,
+         {{32, 0, 44, 1500, -299708, 0x000044DCu},
+          {0, 0, 37, 1277, -299708, 0x000044FDu},
+          {0, 23, 1, -3837, -292994, 0x00000000u}},
+         {10, 40}},
     };
     for (const auto& c : cases) {
         auto fx = make(c.flags, kBlendAdd);
@@ -472,8 +469,8 @@ TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesDrawsWhatItsRaysMeet)
         for (int j = 0; j < 48; ++j)
             for (int i = 0; i < 64; ++i) {
                 const GridPoint& g = at(*fx, i, j);
-                const uint32_t expected = darkenedTexel(static_cast<int>(g.u), static_cast<int>(g.v),
-                    shadeToDarkening(g.shade));
+                const uint32_t expected =
+                    darkenedTexel(static_cast<int>(g.u), static_cast<int>(g.v), shadeToDarkening(g.shade));
                 ASSERT_EQ(screen.pixels[8 * j * 512 + 8 * i], expected) << c.flags << " cell " << i << "," << j;
             }
     }

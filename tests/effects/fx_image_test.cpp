@@ -30,8 +30,8 @@ void makeSequence(TextureList& list, int count, int w, int h)
 }
 
 struct ImageFixture {
-    FX_Image effect{ 4, 3, nullptr };
-    PixelArray screen{ 4, 3 };
+    FX_Image effect {4, 3, nullptr};
+    PixelArray screen {4, 3};
 
     explicit ImageFixture(uint32_t before = 0x00808080u)
     {
@@ -81,12 +81,8 @@ TEST(FxImage, SameSizeSourceByBlendMode)
     };
     // Source 0xFF102030 over 0x00808080, level 200: f = min(255, 512 - 255 - 200) = 57.
     const Case cases[] = {
-        { 0, 0xFF102030u },
-        { 1, 0xFF90A0B0u },
-        { 2, 0x00706050u },
-        { 3, 0x00283541u }, // (s * 198 + d * 57) >> 8 per channel
-        { -1, 0x00808080u },
-        { 4, 0x00808080u },
+        {0, 0xFF102030u},  {1, 0xFF90A0B0u}, {2, 0x00706050u}, {3, 0x00283541u}, // (s * 198 + d * 57) >> 8 per channel
+        {-1, 0x00808080u}, {4, 0x00808080u},
     };
     PixelArray image(4, 3);
     image.fill(0xFF102030u);
@@ -195,8 +191,7 @@ TEST(FxImage, SequenceIndexIsStartTimePlus25ImagesASecondWrapping)
     // fmod(25 t + 59.66, 8): 1551.16 -> 7, 1552.16 -> 0, 1557.16 -> 5, 1559.66 -> 7, 1564.66 -> 4.
     // At t = 0x1.ddde68p+5 the sum is 1552.99992, whose float is 1552.99988 -> 0; a product
     // rounded to float before the sum would give 1553 -> 1.
-    const Case cases[] = { { 59.66f, 7 }, { 59.70f, 0 }, { 59.90f, 5 }, { 60.0f, 7 }, { 60.2f, 4 },
-        { 0x1.ddde68p+5f, 0 } };
+    const Case cases[] = {{59.66f, 7}, {59.70f, 0}, {59.90f, 5}, {60.0f, 7}, {60.2f, 4}, {0x1.ddde68p+5f, 0}};
     for (const Case& c : cases) {
         ImageFixture f(0xFFFFFFFFu);
         f.effect.setTime(59.66f, 60.25f);
@@ -234,11 +229,11 @@ TEST(FxImage, WithoutAUsableSourceNothingIsDrawn)
         int mode;
     };
     const Case cases[] = {
-        { "no texture", nullptr, nullptr, 0.0f, 0 },
-        { "empty sequence", nullptr, &empty, 1.0f, 0 },
-        { "negative time", nullptr, &list, -1.0f, 0 },
-        { "source narrower than the effect", &tooNarrow, nullptr, 0.0f, 0 },
-        { "narrower, random crop", &tooNarrow, nullptr, 0.0f, 1 },
+        {"no texture", nullptr, nullptr, 0.0f, 0},
+        {"empty sequence", nullptr, &empty, 1.0f, 0},
+        {"negative time", nullptr, &list, -1.0f, 0},
+        {"source narrower than the effect", &tooNarrow, nullptr, 0.0f, 0},
+        {"narrower, random crop", &tooNarrow, nullptr, 0.0f, 1},
     };
     for (const Case& c : cases) {
         ImageFixture f;

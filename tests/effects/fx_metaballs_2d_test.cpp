@@ -22,7 +22,7 @@ TEST(FxMetaballs2D, AddsTheGreyFieldOfOneBall)
     const auto at = [&screen](int x, int y) { return screen.pixels[y * 512 + x]; };
     EXPECT_EQ(at(256 + 32, 322), 0x10CFCFCFu); // 196607 / 1024 = 191.999: 191 added, alpha kept
     EXPECT_EQ(at(256, 322 - 32), 0x10CFCFCFu);
-    EXPECT_EQ(at(0, 0), 0x10111111u);         // 196607 / 169220 = 1.16
+    EXPECT_EQ(at(0, 0), 0x10111111u);          // 196607 / 169220 = 1.16
     EXPECT_EQ(at(256 + 10, 322), 0x10FFFFFFu); // saturated
     // On the centre the sum is infinite: the brightest grey.
     EXPECT_EQ(at(256, 322), 0x10FFFFFFu);
@@ -56,7 +56,7 @@ std::vector<uint32_t> expectedField(int w, int h, int n, double t)
 // At t = 2 ball 0 is near (279.5, 140.3) and ball 1 near (292.0, 126.3).
 TEST(FxMetaballs2D, BallsMoveAtTheirOwnSpeeds)
 {
-    for (const float t : { 2.0f, 7.25f }) {
+    for (const float t : {2.0f, 7.25f}) {
         PixelArray screen(512, 384);
         screen.fill(0);
         FX_Metaballs2D e(512, 384, 3);

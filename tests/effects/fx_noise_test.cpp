@@ -60,8 +60,8 @@ TEST(FxNoise, RangeKeysSetTheRangeAndTheLastValueStays)
     FX_Noise e(4, 4, 0);
     e.setRange(200);
     e.addNoiseKey(LinearInterpolator<int>(64, 0, 0.0f, 1.0f));
-    const float times[] = { -1.0f, 0.5f, 0.9f, 2.0f };
-    const int ranges[] = { 200, 32, 6, 6 };
+    const float times[] = {-1.0f, 0.5f, 0.9f, 2.0f};
+    const int ranges[] = {200, 32, 6, 6};
     for (int i = 0; i < 4; ++i) {
         e.isActive(times[i]);
         e.update();
@@ -74,7 +74,7 @@ TEST(FxNoise, RowJitterAtRangeZeroMovesThePictureDownOneRowEveryFrame)
     NoiseFixture f(0x100);
     f.effect.setRange(0);
     f.frame(0.0f);
-    for (int y : { 0, 1, 2, 200, 383 }) {
+    for (int y : {0, 1, 2, 200, 383}) {
         EXPECT_EQ(f.pixel(0, y), at(0, y == 0 ? 0 : y - 1)) << "row " << y;
         EXPECT_EQ(f.pixel(511, y), at(511, y == 0 ? 0 : y - 1)) << "row " << y;
     }
@@ -88,7 +88,7 @@ TEST(FxNoise, ColumnJitterAtRangeZeroMovesThePictureRightOneColumn)
     NoiseFixture f(0x80);
     f.effect.setRange(0);
     f.frame(0.0f);
-    for (int x : { 0, 1, 2, 300, 511 }) {
+    for (int x : {0, 1, 2, 300, 511}) {
         EXPECT_EQ(f.pixel(x, 0), at(x == 0 ? 0 : x - 1, 0)) << "column " << x;
         EXPECT_EQ(f.pixel(x, 383), at(x == 0 ? 0 : x - 1, 383)) << "column " << x;
     }
@@ -97,7 +97,7 @@ TEST(FxNoise, ColumnJitterAtRangeZeroMovesThePictureRightOneColumn)
 TEST(FxNoise, RowAndColumnJitterStayWithinTheirLeaningShiftAndDrawOncePerLine)
 {
     // Range 4: shifts -3..1, past the far edge wrapping, before the near edge clamping to 0.
-    for (const int flag : { 0x80, 0x100 }) {
+    for (const int flag : {0x80, 0x100}) {
         NoiseFixture f(flag);
         f.effect.setRange(4);
         std::srand(11);
@@ -119,7 +119,7 @@ TEST(FxNoise, RowAndColumnJitterStayWithinTheirLeaningShiftAndDrawOncePerLine)
 
 TEST(FxNoise, RangesBelowTheirRemaindersLimitsSkipThosePasses)
 {
-    for (const int range : { -1, 0 }) {
+    for (const int range : {-1, 0}) {
         NoiseFixture f(0x01 | (range < 0 ? 0x180 : 0));
         f.effect.setRange(range);
         std::srand(3);
@@ -225,7 +225,7 @@ TEST(FxNoise, PixelJittersVisitTheirPixelsAndKeepTheirEdges)
         long draws; // for 16 x 8
         bool keepsLastRowAndColumn;
     };
-    const Case cases[] = { { 0x02, 15 * 7, true }, { 0x04, 16 * 8, false }, { 0x08, 2 * 15 * 7, true } };
+    const Case cases[] = {{0x02, 15 * 7, true}, {0x04, 16 * 8, false}, {0x08, 2 * 15 * 7, true}};
     for (const Case& c : cases) {
         NoiseFixture f(c.flag, 16, 8);
         f.effect.setLevel(2);
@@ -252,16 +252,16 @@ TEST(FxNoise, BandWobbleShiftsEachBandLeftByItsDepth)
         int scale; // shift = scale * x_b / 512
     };
     const Case cases[] = {
-        { 0.0f, 33 },
-        { static_cast<float>(std::numbers::pi / 16), 65 },    // sin(8t) = 1
-        { static_cast<float>(3 * std::numbers::pi / 16), 1 }, // sin(8t) = -1: every shift 0
+        {0.0f, 33},
+        {static_cast<float>(std::numbers::pi / 16), 65},    // sin(8t) = 1
+        {static_cast<float>(3 * std::numbers::pi / 16), 1}, // sin(8t) = -1: every shift 0
     };
     for (const Case& c : cases) {
         NoiseFixture f(0x40);
         f.frame(c.t);
         for (int b = 0; b < 48; ++b) {
             const int shift = c.scale * f.effect.seeds[b].x / 512;
-            for (const int y : { 8 * b, 8 * b + 7 }) {
+            for (const int y : {8 * b, 8 * b + 7}) {
                 for (int x = 0; x < 512; ++x) {
                     const uint32_t want = x + shift <= 511 ? at(x + shift, y) : at(x, y);
                     ASSERT_EQ(f.pixel(x, y), want) << "t " << c.t << " band " << b << " x " << x;

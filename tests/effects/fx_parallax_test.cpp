@@ -47,14 +47,14 @@ TEST(FxParallax, RowsAndColumnsAreMirroredAndScrollAt500PixelsASecond)
         std::function<uint32_t(int, int)> source;
     };
     const Case cases[] = {
-        { "rows at 0", 1, 0.0f, [](int x, int y) { return at(x, (384 - y) % 384); } },
-        { "columns at 0", 2, 0.0f, [](int x, int y) { return at(511 - x, y); } },
-        { "rows at 0.01", 1, 0.01f, [](int x, int y) { return at(x, (5 + 384 - y) % 384); } },
-        { "columns at 0.01", 2, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); } },
-        { "columns at 1.3", 2, 1.3f, [](int x, int y) { return at((650 + 511 - x) % 512, y); } },
-        { "both: the column pass wins", 3, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); } },
-        { "rows at -0.01 wrap", 1, -0.01f, [](int x, int y) { return at(x, mod(-5 + 384 - y, 384)); } },
-        { "columns at -0.01 wrap", 2, -0.01f, [](int x, int y) { return at(mod(-5 + 511 - x, 512), y); } },
+        {"rows at 0", 1, 0.0f, [](int x, int y) { return at(x, (384 - y) % 384); }},
+        {"columns at 0", 2, 0.0f, [](int x, int y) { return at(511 - x, y); }},
+        {"rows at 0.01", 1, 0.01f, [](int x, int y) { return at(x, (5 + 384 - y) % 384); }},
+        {"columns at 0.01", 2, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); }},
+        {"columns at 1.3", 2, 1.3f, [](int x, int y) { return at((650 + 511 - x) % 512, y); }},
+        {"both: the column pass wins", 3, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); }},
+        {"rows at -0.01 wrap", 1, -0.01f, [](int x, int y) { return at(x, mod(-5 + 384 - y, 384)); }},
+        {"columns at -0.01 wrap", 2, -0.01f, [](int x, int y) { return at(mod(-5 + 511 - x, 512), y); }},
     };
     for (const Case& c : cases) {
         ParallaxFixture f(c.flags);
@@ -65,7 +65,7 @@ TEST(FxParallax, RowsAndColumnsAreMirroredAndScrollAt500PixelsASecond)
 
 TEST(FxParallax, Flag4DrawsASpeedOfOneToSixPerPassEachFrame)
 {
-    for (const int flags : { 5, 6 }) {
+    for (const int flags : {5, 6}) {
         ParallaxFixture f(flags);
         std::srand(17);
         const int k = std::rand() % 6 + 1;

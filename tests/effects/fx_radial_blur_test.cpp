@@ -97,9 +97,9 @@ TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnBothPaths)
     };
     // Even widths take the four-column walk: groups near the centre on the centre rows, groups
     // whose sources straddle two steps, a strength just under 1, and one of 1.
-    const Case cases[] = { { 512, 384, 0.05f }, { 9, 8, 0.3f }, { 10, 9, 1.0f }, { 7, 5, 0.5f }, { 33, 17, 0.77f },
-        { 64, 48, 0.3f }, { 64, 47, 0.9999f }, { 40, 30, 0.125f }, { 128, 10, 0.6f }, { 18, 64, 0.05f } };
-    for (PixelPath path : { PixelPath::Plain, PixelPath::Wide }) {
+    const Case cases[] = {{512, 384, 0.05f}, {9, 8, 0.3f},      {10, 9, 1.0f},    {7, 5, 0.5f},    {33, 17, 0.77f},
+                          {64, 48, 0.3f},    {64, 47, 0.9999f}, {40, 30, 0.125f}, {128, 10, 0.6f}, {18, 64, 0.05f}};
+    for (PixelPath path : {PixelPath::Plain, PixelPath::Wide}) {
         const PixelPathScope scope(path);
         unsigned seed = 100;
         for (const Case& c : cases) {
@@ -114,8 +114,8 @@ TEST(FxRadialBlur, StrengthOutsideZeroToOneIsClampedSoSourcesStayInside)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const float given[] = { -1.0f, 2.0f, nan, inf, -inf };
-    const float used[] = { 0.0f, 1.0f, 0.0f, 1.0f, 0.0f };
+    const float given[] = {-1.0f, 2.0f, nan, inf, -inf};
+    const float used[] = {0.0f, 1.0f, 0.0f, 1.0f, 0.0f};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(blurred(21, 12, given[i], 7), expected(21, 12, used[i], 7)) << "strength " << given[i];
 }

@@ -20,7 +20,7 @@ void fillRandom(PixelArray& p, uint32_t seed)
     for (int i = 0; i < p.count; ++i) p.pixels[i] = static_cast<uint32_t>(rng());
 }
 
-TEST(FX_Sprite, ConstructionSetsModeKindAndTexture)
+TEST(FxSprite, ConstructionSetsModeKindAndTexture)
 {
     PixelArray image(64, 32);
     const FX_Sprite sprite(512, 384, &image, 8);
@@ -34,16 +34,16 @@ TEST(FX_Sprite, ConstructionSetsModeKindAndTexture)
     EXPECT_EQ(bare.getKind(), 11);
 }
 
-TEST(FX_Sprite, OnlyRotatedModesRebuildTheRotationTablesForTheTexture)
+TEST(FxSprite, OnlyRotatedModesRebuildTheRotationTablesForTheTexture)
 {
     PixelArray wide(64, 32), square(10, 10);
-    for (int mode : { 4, 5, 6 }) {
+    for (int mode : {4, 5, 6}) {
         initRotationTables(10, 10);
         const FX_Sprite sprite(512, 384, &wide, mode);
-        for (int i : { 0, 77, 255 })
+        for (int i : {0, 77, 255})
             EXPECT_EQ(rotationStartU[i], (sineTable[i] + 1024) * 32 - cosineTable[i] * 16) << mode << " " << i;
     }
-    for (int mode : { 0, 2, 3, 7, 8, 9 }) {
+    for (int mode : {0, 2, 3, 7, 8, 9}) {
         initRotationTables(10, 10);
         const FX_Sprite sprite(512, 384, &wide, mode);
         EXPECT_EQ(rotationStartU[0], (0 + 1024) * 5 - 1024 * 5) << mode;
@@ -56,23 +56,31 @@ TEST(FX_Sprite, OnlyRotatedModesRebuildTheRotationTablesForTheTexture)
 
 using Draw = std::function<void(uint32_t* dst, const PixelArray& t)>;
 
-TEST(FX_Sprite, EachModeDrawsWithItsBlitAndTruncatedPosition)
+TEST(FxSprite, EachModeDrawsWithItsBlitAndTruncatedPosition)
 {
     // Position (20.9, -3.7) truncates to (20, -3); angle 37.9 to 37; zoom 25.5; level 180.
     const int x = 20, y = -3, angle = 37, level = 180;
     const float zoom = 25.5f;
-    const struct { int mode; Draw draw; } cases[] = {
-        { 0, [&](uint32_t* d, const PixelArray& t) { blitClipped(d, 96, 64, x, y, t.pixels, t.width, t.height); } },
-        { 2, [&](uint32_t* d, const PixelArray& t) { blitAlpha(d, 96, 64, x, y, t.pixels, t.width, t.height); } },
-        { 3, [&](uint32_t* d, const PixelArray& t) { blitAlphaLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); } },
-        { 4, [&](uint32_t* d, const PixelArray& t) { blitRotated(d, 96, 64, x, y, angle, t.pixels, t.width, t.height); } },
-        { 5, [&](uint32_t* d, const PixelArray& t) { blitRotatedKeyed(d, 96, 64, x, y, angle, t.pixels, t.width, t.height); } },
-        { 6, [&](uint32_t* d, const PixelArray& t) {
-             blitRotatedAlpha(d, 96, 64, x, y, angle, t.pixels, t.width, t.height, level);
-         } },
-        { 7, [&](uint32_t* d, const PixelArray& t) { blitZoomAdd(d, 96, 64, x, y, zoom, t.pixels, t.width, t.height, level); } },
-        { 8, [&](uint32_t* d, const PixelArray& t) { blitAddLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); } },
-        { 9, [&](uint32_t* d, const PixelArray& t) { blitSubLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); } },
+    const struct {
+        int mode;
+        Draw draw;
+    } cases[] = {
+        {0, [&](uint32_t* d, const PixelArray& t) { blitClipped(d, 96, 64, x, y, t.pixels, t.width, t.height); }},
+        {2, [&](uint32_t* d, const PixelArray& t) { blitAlpha(d, 96, 64, x, y, t.pixels, t.width, t.height); }},
+        {3, [&](uint32_t* d,
+                const PixelArray& t) { blitAlphaLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); }},
+        {4,
+         [&](uint32_t* d, const PixelArray& t) { blitRotated(d, 96, 64, x, y, angle, t.pixels, t.width, t.height); }},
+        {5, [&](uint32_t* d,
+                const PixelArray& t) { blitRotatedKeyed(d, 96, 64, x, y, angle, t.pixels, t.width, t.height); }},
+        {6, [&](uint32_t* d,
+                const PixelArray& t) { blitRotatedAlpha(d, 96, 64, x, y, angle, t.pixels, t.width, t.height, level); }},
+        {7, [&](uint32_t* d,
+                const PixelArray& t) { blitZoomAdd(d, 96, 64, x, y, zoom, t.pixels, t.width, t.height, level); }},
+        {8,
+         [&](uint32_t* d, const PixelArray& t) { blitAddLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); }},
+        {9,
+         [&](uint32_t* d, const PixelArray& t) { blitSubLevel(d, 96, 64, x, y, t.pixels, t.width, t.height, level); }},
     };
     PixelArray image(23, 17);
     fillRandom(image, 5);
@@ -93,11 +101,11 @@ TEST(FX_Sprite, EachModeDrawsWithItsBlitAndTruncatedPosition)
     }
 }
 
-TEST(FX_Sprite, HiddenAndUnknownModesDrawNothingButStillFollowTheirKeys)
+TEST(FxSprite, HiddenAndUnknownModesDrawNothingButStillFollowTheirKeys)
 {
     PixelArray image(8, 8);
     image.fill(0x00FFFFFF);
-    for (int mode : { 1, 10, -1 }) {
+    for (int mode : {1, 10, -1}) {
         FX_Sprite sprite(32, 32, &image, mode);
         sprite.addPositionKey(LinearInterpolator<Vector3>(Vector3(0, 0, 0), Vector3(10, 20, 30), 0.0f, 1.0f));
         sprite.addBlendKey(LinearInterpolator<int>(0, 200, 0.0f, 1.0f));
@@ -113,7 +121,7 @@ TEST(FX_Sprite, HiddenAndUnknownModesDrawNothingButStillFollowTheirKeys)
     }
 }
 
-TEST(FX_Sprite, UpdateAppliesBlendThenPositionThen2DThenRotationKeys)
+TEST(FxSprite, UpdateAppliesBlendThenPositionThen2DThenRotationKeys)
 {
     PixelArray image(4, 4);
     FX_Sprite sprite(32, 32, &image, 8);
@@ -130,7 +138,7 @@ TEST(FX_Sprite, UpdateAppliesBlendThenPositionThen2DThenRotationKeys)
     EXPECT_EQ(sprite.value, 127);
 }
 
-TEST(FX_Sprite, FractionalPositionTruncatesTowardZero)
+TEST(FxSprite, FractionalPositionTruncatesTowardZero)
 {
     PixelArray image(1, 1);
     image.pixels[0] = 0x00FF0000;
@@ -140,10 +148,10 @@ TEST(FX_Sprite, FractionalPositionTruncatesTowardZero)
     screen.fill(0);
     sprite.setTarget(&screen);
     sprite.render();
-    EXPECT_EQ(snapshot(screen), (std::vector<uint32_t> { 0x00FF0000, 0, 0, 0 }));
+    EXPECT_EQ(snapshot(screen), (std::vector<uint32_t> {0x00FF0000, 0, 0, 0}));
 }
 
-TEST(FX_Sprite, AddAtLevelZeroAddsNothing)
+TEST(FxSprite, AddAtLevelZeroAddsNothing)
 {
     PixelArray image(8, 8);
     image.fill(0xFFFFFFFF);
@@ -156,7 +164,7 @@ TEST(FX_Sprite, AddAtLevelZeroAddsNothing)
     EXPECT_EQ(snapshot(screen), std::vector<uint32_t>(256, 0x00102030));
 }
 
-TEST(FX_Sprite, RendersNothingWithoutTextureAndNeverPastASmallerTarget)
+TEST(FxSprite, RendersNothingWithoutTextureAndNeverPastASmallerTarget)
 {
     FX_Sprite bare(16, 16, nullptr, 0);
     PixelArray screen(16, 16);
@@ -167,7 +175,7 @@ TEST(FX_Sprite, RendersNothingWithoutTextureAndNeverPastASmallerTarget)
     // A 64 x 64 effect drawing into a 64 x 8 target keeps to the target's rows.
     PixelArray image(64, 64);
     image.fill(0x00FFFFFF);
-    for (int mode : { 0, 2, 3, 4, 5, 6, 7, 8, 9 }) {
+    for (int mode : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
         FX_Sprite big(64, 64, &image, mode);
         big.setPosition(Vector3(0, 0, 0));
         big.setValue(255);

@@ -18,8 +18,8 @@ TEST(FxSticks, EndPoints)
         float p;
         int x0, y0, x1, y1;
     } cases[] = {
-        { 0, 0.005f, 256, 191, 356, 282 },
-        { 5, 0.005f, 341, 152, 246, 150 },
+        {0, 0.005f, 256, 191, 356, 282},
+        {5, 0.005f, 341, 152, 246, 150},
     };
     for (const Case& c : cases) {
         const StickEnds e = FX_Sticks::stickEnds(c.i, c.p);
@@ -41,17 +41,16 @@ struct StickLine {
 };
 
 constexpr StickLine kStickLines[8] = {
-    { false, 0, false, false, 6 }, { false, 3, false, true, 2 }, { true, 0, false, false, 6 },
-    { true, 3, false, true, 2 }, { true, 0, true, false, 6 }, { true, 3, true, true, 4 },
-    { false, 0, true, false, 6 }, { false, 3, true, true, 2 },
+    {false, 0, false, false, 6}, {false, 3, false, true, 2}, {true, 0, false, false, 6}, {true, 3, false, true, 2},
+    {true, 0, true, false, 6},   {true, 3, true, true, 4},   {false, 0, true, false, 6}, {false, 3, true, true, 2},
 };
 
 // The frame the sticks draw at phase p over `background`, line by line in order.
 std::vector<uint32_t> expectedSticks(int w, int h, float p, uint32_t background)
 {
     std::vector<uint32_t> out(static_cast<size_t>(w) * h, background);
-    const uint32_t mainColour[2] = { 0x00CCFF, 0x3333FF };
-    const uint32_t highlightColour[2] = { 0x0033FF, 0xFFFFFF };
+    const uint32_t mainColour[2] = {0x00CCFF, 0x3333FF};
+    const uint32_t highlightColour[2] = {0x0033FF, 0xFFFFFF};
     for (int i = 0; i < kStickCount; ++i) {
         const StickEnds e = FX_Sticks::stickEnds(i, p);
         for (const StickLine& l : kStickLines) {
@@ -66,7 +65,7 @@ std::vector<uint32_t> expectedSticks(int w, int h, float p, uint32_t background)
 
 TEST(FxSticks, DrawsEveryStickFourTimesWithItsHighlights)
 {
-    for (const auto& [w, h] : { std::pair { 512, 384 }, std::pair { 300, 200 } }) {
+    for (const auto& [w, h] : {std::pair {512, 384}, std::pair {300, 200}}) {
         sticksPhase = 0.0f;
         FX_Sticks e(w, h);
         e.fill(0x11111111u);
@@ -82,18 +81,15 @@ TEST(FxSticks, PhaseAddsTheDoubleStepAndKeepsAFloat)
 {
     sticksPhase = 0.0f;
     FX_Sticks e(64, 48);
-    const float expected[6] = { 0x1.47ae14p-8f, 0x1.47ae14p-7f, 0x1.eb851ep-7f, 0x1.47ae14p-6f, 0x1.99999ap-6f,
-        0x1.eb852p-6f };
+    const float expected[6] = {0x1.47ae14p-8f, 0x1.47ae14p-7f, 0x1.eb851ep-7f,
+                               0x1.47ae14p-6f, 0x1.99999ap-6f, 0x1.eb852p-6f};
     for (const float want : expected) {
         e.render();
         EXPECT_EQ(sticksPhase, want);
     }
 }
 
-bool isStickColour(uint32_t p)
-{
-    return p == 0x00CCFFu || p == 0x0033FFu || p == 0x3333FFu || p == 0xFFFFFFu;
-}
+bool isStickColour(uint32_t p) { return p == 0x00CCFFu || p == 0x0033FFu || p == 0x3333FFu || p == 0xFFFFFFu; }
 
 TEST(FxSticks, DrawsOnlyStickColoursOverTheLastFrameAndSharesThePhase)
 {

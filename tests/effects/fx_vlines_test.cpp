@@ -10,8 +10,8 @@ namespace {
 
 class VLines : public testing::Test {
 protected:
-    FX_VLines bars { 512, 384 };
-    PixelArray screen { 512, 384 };
+    FX_VLines bars {512, 384};
+    PixelArray screen {512, 384};
 
     void SetUp() override
     {
@@ -27,7 +27,11 @@ protected:
             if (screen.pixels[y * 512 + x] == 0x00FF0000u) rows.push_back(y);
         return rows;
     }
-    int drawnPixels() const { return static_cast<int>(std::count_if(screen.pixels, screen.pixels + screen.count, [](uint32_t p) { return p != 0; })); }
+    int drawnPixels() const
+    {
+        return static_cast<int>(
+            std::count_if(screen.pixels, screen.pixels + screen.count, [](uint32_t p) { return p != 0; }));
+    }
 };
 
 std::vector<int> span(int first, int last)
@@ -45,11 +49,15 @@ TEST_F(VLines, SilenceDrawsNothing)
 
 TEST_F(VLines, BarHeightIsTheScaledMagnitudeWrappedAt128)
 {
-    const struct { int bin, column; float magnitude; int first, last; } cases[] = {
-        { 76, 0, 0.003f, 185, 216 },      // 144 % 128 = 16
-        { 77, 1, 0.0027f, 200, 201 },     // 129.6 -> 129 % 128 = 1
-        { 79, 2, 0.002f, 105, 296 },      // 96
-        { 842, 510, 0.00264f, 75, 326 },  // 126.72 -> 126; column 511 clamps onto 510
+    const struct {
+        int bin, column;
+        float magnitude;
+        int first, last;
+    } cases[] = {
+        {76, 0, 0.003f, 185, 216},     // 144 % 128 = 16
+        {77, 1, 0.0027f, 200, 201},    // 129.6 -> 129 % 128 = 1
+        {79, 2, 0.002f, 105, 296},     // 96
+        {842, 510, 0.00264f, 75, 326}, // 126.72 -> 126; column 511 clamps onto 510
     };
     for (const auto& c : cases) {
         SetUp();

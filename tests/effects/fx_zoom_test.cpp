@@ -27,8 +27,8 @@ void referenceZoom(uint32_t* p, int w, int h)
             const float wy0 = 1 - (fy - y0);
             const float wy1 = 1 - wy0;
             const int y1 = static_cast<int>(fy + 1);
-            const uint32_t q[4] = { p[(y0 % h) * w + x0 % w], p[(y0 % h) * w + x1 % w], p[(y1 % h) * w + x0 % w],
-                p[(y1 % h) * w + x1 % w] };
+            const uint32_t q[4] = {p[(y0 % h) * w + x0 % w], p[(y0 % h) * w + x1 % w], p[(y1 % h) * w + x0 % w],
+                                   p[(y1 % h) * w + x1 % w]};
             uint32_t out = 0;
             for (int shift = 16; shift >= 0; shift -= 8) {
                 const float c00 = (q[0] >> shift) & 255, c10 = (q[1] >> shift) & 255;
@@ -85,7 +85,7 @@ TEST(FxZoom, MatchesTheColumnOrderWalkOnRandomPictures)
 {
     const struct {
         int w, h;
-    } sizes[] = { { 512, 384 }, { 7, 5 }, { 1, 4 }, { 5, 1 }, { 33, 17 } };
+    } sizes[] = {{512, 384}, {7, 5}, {1, 4}, {5, 1}, {33, 17}};
     std::srand(2024);
     for (const auto& s : sizes) {
         FX_Zoom e(s.w, s.h, 0);

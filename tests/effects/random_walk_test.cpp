@@ -28,7 +28,7 @@ TEST(RandomWalk, StepsFollowTheParityOfRandXYZInTurn)
     Vector3 steps[4];
     randomSteps(steps, 4); // s = sqrt(1 / 4) = 0.5
     for (int i = 0; i < 4; ++i) {
-        const float c[3] = { steps[i].x, steps[i].y, steps[i].z };
+        const float c[3] = {steps[i].x, steps[i].y, steps[i].z};
         for (int k = 0; k < 3; ++k) EXPECT_EQ(c[k], (r[3 * i + k] & 1) ? 0.5f : -0.5f) << i << "," << k;
     }
 }
@@ -47,10 +47,10 @@ TEST(RandomWalk, StepsIn2DTakeThreeValues)
 
 TEST(RandomWalk, PrefixSums)
 {
-    const Vector3 steps[3] = { { 1, 2, 3 }, { 0.5f, -1, 0 }, { -2, 0, 1 } };
+    const Vector3 steps[3] = {{1, 2, 3}, {0.5f, -1, 0}, {-2, 0, 1}};
     Vector3 points[3];
     prefixSums(points, steps, 3);
-    const Vector3 expected[3] = { { 1, 2, 3 }, { 1.5f, 1, 3 }, { -0.5f, 1, 4 } };
+    const Vector3 expected[3] = {{1, 2, 3}, {1.5f, 1, 3}, {-0.5f, 1, 4}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(points[i].x, expected[i].x) << i;
         EXPECT_EQ(points[i].y, expected[i].y) << i;
@@ -95,12 +95,12 @@ TEST(RandomWalk, DrawsEachLineWithA3x3BrushOnARedRamp)
     w.draw(pixels.data());
 
     std::vector<uint32_t> want(512 * 384, 0x0000FF00u);
-    const uint32_t ramp[3] = { 0x000000u, 0x3F0000u, 0x7F0000u };
+    const uint32_t ramp[3] = {0x000000u, 0x3F0000u, 0x7F0000u};
     Vector3 walk(0, 0, 0);
     int lastX = 0, lastY = 0;
     for (int i = 0; i < 4; ++i) {
         walk += Vector3((r[3 * i] & 1) ? 0.5f : -0.5f, (r[3 * i + 1] & 1) ? 0.5f : -0.5f,
-            (r[3 * i + 2] & 1) ? 0.5f : -0.5f);
+                        (r[3 * i + 2] & 1) ? 0.5f : -0.5f);
         const Vector2 s = Vector3(walk.x, walk.y, walk.z * 8 - 10).project();
         const int x = std::clamp(static_cast<int>(s.x), 0, 511);
         const int y = std::clamp(static_cast<int>(s.y), 0, 383);

@@ -62,7 +62,7 @@ using Write = uint32_t (*)(uint32_t d, uint32_t s);
 
 // A span in closed form: pixel k is k steps from its start, computed in 64 bits.
 void referenceSpan(std::vector<uint32_t>& dst, int pitch, int xa, int xb, int y, int ua, int ub, int va, int vb,
-    int64_t darkA, int64_t darkB, const uint32_t* texture, Write write)
+                   int64_t darkA, int64_t darkB, const uint32_t* texture, Write write)
 {
     if (xa > xb) {
         std::swap(xa, xb);
@@ -74,8 +74,8 @@ void referenceSpan(std::vector<uint32_t>& dst, int pitch, int xa, int xb, int y,
     const int64_t da = floorDiv(darkA, 65536);
     const int64_t db = floorDiv(darkB, 65536);
     for (int k = 0; k < n; ++k) {
-        const int64_t u = ua * int64_t { 65536 } + k * (((ub - ua) * int64_t { 65536 }) / n);
-        const int64_t v = va * int64_t { 65536 } + k * (((vb - va) * int64_t { 65536 }) / n);
+        const int64_t u = ua * int64_t {65536} + k * (((ub - ua) * int64_t {65536}) / n);
+        const int64_t v = va * int64_t {65536} + k * (((vb - va) * int64_t {65536}) / n);
         const int64_t d = da * 65536 + k * (((db - da) * 65536) / n);
         const uint32_t texel = texture[wrap256(floorDiv(v, 65536)) * kSide + wrap256(floorDiv(u, 65536))];
         uint32_t& p = dst[y * pitch + xa + k];
@@ -89,7 +89,7 @@ struct Vertex {
 
 // Each row's ends from the edge equations in closed form rather than by stepping.
 void referenceTriangle(std::vector<uint32_t>& dst, int pitch, Vertex a, Vertex b, Vertex c, const uint32_t* texture,
-    Write write)
+                       Write write)
 {
     if (a.y > b.y) std::swap(a, b);
     if (a.y > c.y) std::swap(a, c);
@@ -97,10 +97,10 @@ void referenceTriangle(std::vector<uint32_t>& dst, int pitch, Vertex a, Vertex b
     auto along = [](const Vertex& from, const Vertex& to, int y) {
         const int h = to.y - from.y;
         auto at = [&](int a0, int a1) {
-            const int64_t step = h == 0 ? 0 : ((a1 - a0) * int64_t { 65536 }) / h;
-            return a0 * int64_t { 65536 } + (y - from.y) * step;
+            const int64_t step = h == 0 ? 0 : ((a1 - a0) * int64_t {65536}) / h;
+            return a0 * int64_t {65536} + (y - from.y) * step;
         };
-        return std::vector<int64_t> { at(from.x, to.x), at(from.u, to.u), at(from.v, to.v), at(from.dark, to.dark) };
+        return std::vector<int64_t> {at(from.x, to.x), at(from.u, to.u), at(from.v, to.v), at(from.dark, to.dark)};
     };
     for (int y = a.y; y < c.y; ++y) {
         const std::vector<int64_t> longEnd = along(a, c, y);
@@ -110,15 +110,15 @@ void referenceTriangle(std::vector<uint32_t>& dst, int pitch, Vertex a, Vertex b
         const std::vector<int64_t>& r = shortLeft ? longEnd : shortEnd;
         auto whole = [](int64_t f) { return static_cast<int>(floorDiv(f, 65536)); };
         referenceSpan(dst, pitch, whole(l[0]), whole(r[0]), y, whole(l[1]), whole(r[1]), whole(l[2]), whole(r[2]), l[3],
-            r[3], texture, write);
+                      r[3], texture, write);
     }
 }
 
 using Triangle = void (*)(uint32_t*, int, int, int, int, int, int, int, int, int, int, int, int, int, int, int, int,
-    const uint32_t*);
+                          const uint32_t*);
 
 void draw(Triangle f, std::vector<uint32_t>& dst, int pitch, const Vertex& a, const Vertex& b, const Vertex& c,
-    const uint32_t* texture)
+          const uint32_t* texture)
 {
     f(dst.data(), pitch, a.x, a.y, b.x, b.y, c.x, c.y, a.u, a.v, b.u, b.v, c.u, c.v, a.dark, b.dark, c.dark, texture);
 }
@@ -144,19 +144,20 @@ TEST(ShadedSpan, DarkeningSubtractsFromEachChannelAndWritesAlphaZero)
         int dark;
         uint32_t expected;
     } cases[] = {
-        { 0xFF123456u, 0, 0x00123456u },   // darkening 0: the texel's colour, alpha 0
-        { 0xFFFFFFFFu, 255, 0x00000000u }, // darkening 255: black
-        { 0x00286428u, 63, 0x00002500u },  // 63 on a channel of 40 gives 0, on 100 gives 37
-        { 0x7F808080u, 128, 0x00000000u },
+        {0xFF123456u, 0, 0x00123456u},   // darkening 0: the texel's colour, alpha 0
+        {0xFFFFFFFFu, 255, 0x00000000u}, // darkening 255: black
+        {0x00286428u, 63, 0x00002500u},  // 63 on a channel of 40 gives 0, on 100 gives 37
+        {0x7F808080u, 128, 0x00000000u},
     };
     for (const auto& c : cases) {
         const std::vector<uint32_t> texture = filledTexture(c.texel);
         std::vector<uint32_t> dst(8, 0xDEADBEEFu);
         // Darkenings in 16.16; the fraction is dropped.
         drawShadedSpan(dst.data(), 8, 1, 5, 0, 3, 9, 2, 2, (c.dark << 16) | 0xFFFF, (c.dark << 16) | 0x8000,
-            texture.data());
+                       texture.data());
         EXPECT_EQ(dst[0], 0xDEADBEEFu);
-        for (int x = 1; x < 5; ++x) EXPECT_EQ(dst[x], c.expected) << std::hex << c.texel << " dark " << std::dec << c.dark;
+        for (int x = 1; x < 5; ++x)
+            EXPECT_EQ(dst[x], c.expected) << std::hex << c.texel << " dark " << std::dec << c.dark;
         EXPECT_EQ(dst[5], 0xDEADBEEFu);
     }
 }
@@ -205,10 +206,10 @@ TEST(ShadedTriangle, FlatTopFlatBottomAndDegenerate)
     };
     const Case cases[] = {
         // y0 = y1: only the lower part; the bottom vertex's row is never drawn.
-        { "flat top", { 2, 3, 0, 0, 0 }, { 15, 3, 0, 0, 0 }, { 8, 9, 0, 0, 0 }, { 3, 4, 5, 6, 7, 8 } },
+        {"flat top", {2, 3, 0, 0, 0}, {15, 3, 0, 0, 0}, {8, 9, 0, 0, 0}, {3, 4, 5, 6, 7, 8}},
         // y1 = y2: only the upper part, rows y0 .. y2 - 1; the apex row y0 is 0 pixels wide.
-        { "flat bottom", { 9, 9, 0, 0, 0 }, { 1, 2, 0, 0, 0 }, { 17, 9, 0, 0, 0 }, { 3, 4, 5, 6, 7, 8 } },
-        { "all on one row", { 1, 5, 0, 0, 0 }, { 9, 5, 0, 0, 0 }, { 17, 5, 0, 0, 0 }, {} },
+        {"flat bottom", {9, 9, 0, 0, 0}, {1, 2, 0, 0, 0}, {17, 9, 0, 0, 0}, {3, 4, 5, 6, 7, 8}},
+        {"all on one row", {1, 5, 0, 0, 0}, {9, 5, 0, 0, 0}, {17, 5, 0, 0, 0}, {}},
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> dst(pitch * 12, background);
@@ -224,13 +225,13 @@ TEST(ShadedTriangle, TheTwoTrianglesOfACellCoverEachPixelOnce)
     constexpr int pitch = 24;
     std::vector<uint32_t> dst(pitch * 24, 0);
     const int x = 8, y = 8;
-    draw(drawShadedTriangleAdd, dst, pitch, { x, y, 0, 0, 0 }, { x, y + 8, 0, 0, 0 }, { x + 8, y + 8, 0, 0, 0 },
-        texture.data());
+    draw(drawShadedTriangleAdd, dst, pitch, {x, y, 0, 0, 0}, {x, y + 8, 0, 0, 0}, {x + 8, y + 8, 0, 0, 0},
+         texture.data());
     for (int r = 0; r < 8; ++r)
         for (int k = 0; k < 8; ++k)
             ASSERT_EQ(dst[(y + r) * pitch + x + k], k < r ? 0x010101u : 0u) << "TL-BL-BR draws columns x .. x + r - 1";
-    draw(drawShadedTriangleAdd, dst, pitch, { x, y, 0, 0, 0 }, { x + 8, y, 0, 0, 0 }, { x + 8, y + 8, 0, 0, 0 },
-        texture.data());
+    draw(drawShadedTriangleAdd, dst, pitch, {x, y, 0, 0, 0}, {x + 8, y, 0, 0, 0}, {x + 8, y + 8, 0, 0, 0},
+         texture.data());
     for (int py = 0; py < 24; ++py)
         for (int px = 0; px < pitch; ++px) {
             const bool inCell = px >= x && px < x + 8 && py >= y && py < y + 8;
@@ -249,21 +250,21 @@ TEST(ShadedTriangle, VariantsMatchClosedFormReference)
         Write write;
     };
     const Variant variants[] = {
-        { "copy", drawShadedTriangle, [](uint32_t, uint32_t s) { return s; } },
-        { "add", drawShadedTriangleAdd, addBytes },
-        { "sub", drawShadedTriangleSub, subBytes },
+        {"copy", drawShadedTriangle, [](uint32_t, uint32_t s) { return s; }},
+        {"add", drawShadedTriangleAdd, addBytes},
+        {"sub", drawShadedTriangleSub, subBytes},
     };
     constexpr int pitch = 37;
     constexpr int height = 33;
     std::uniform_int_distribution<int> px(0, pitch - 1), py(0, height - 1), coord(-900, 900), jitter(-60, 60),
         dark(0, 255);
-    for (const PixelPath path : { PixelPath::Plain, PixelPath::Wide }) {
+    for (const PixelPath path : {PixelPath::Plain, PixelPath::Wide}) {
         const PixelPathScope scope(path);
         for (const Variant& variant : variants) {
             for (int trial = 0; trial < 400; ++trial) {
                 const int u = coord(rng), v = coord(rng);
                 Vertex vs[3];
-                for (Vertex& vertex : vs) vertex = { px(rng), py(rng), u + jitter(rng), v + jitter(rng), dark(rng) };
+                for (Vertex& vertex : vs) vertex = {px(rng), py(rng), u + jitter(rng), v + jitter(rng), dark(rng)};
                 if (trial % 4 == 0) vs[1].y = vs[trial % 8 == 0 ? 0 : 2].y; // flat tops and bottoms
                 std::vector<uint32_t> dst(pitch * height);
                 for (uint32_t& p : dst) p = static_cast<uint32_t>(rng());
@@ -286,7 +287,7 @@ TEST(ShadedSpan, WideSpansMatchThePlainOnesAtEveryLength)
     const struct {
         const char* name;
         Span span;
-    } spans[] = { { "copy", drawShadedSpan }, { "add", drawShadedSpanAdd }, { "sub", drawShadedSpanSub } };
+    } spans[] = {{"copy", drawShadedSpan}, {"add", drawShadedSpanAdd}, {"sub", drawShadedSpanSub}};
     std::mt19937 rng(7);
     std::vector<uint32_t> texture(kSide * kSide);
     for (uint32_t& p : texture) p = static_cast<uint32_t>(rng());
@@ -300,7 +301,7 @@ TEST(ShadedSpan, WideSpansMatchThePlainOnesAtEveryLength)
                 const int da = dark(rng), db = dark(rng);
                 std::vector<uint32_t> row(48);
                 for (uint32_t& p : row) p = static_cast<uint32_t>(rng());
-                std::vector<uint32_t> out[2] = { row, row };
+                std::vector<uint32_t> out[2] = {row, row};
                 for (int path = 0; path < 2; ++path) {
                     const PixelPathScope scope(path == 0 ? PixelPath::Plain : PixelPath::Wide);
                     s.span(out[path].data(), 48, xa, xb, 0, ua, ub, va, vb, da, db, texture.data());
@@ -317,8 +318,8 @@ TEST(ShadedTriangle, DarkeningOutsideItsRangeIsHeldToIt)
     // A negative darkening would carry a channel into its neighbour; it is held at 0.
     const std::vector<uint32_t> texture = filledTexture(0x00F0F0F0u);
     std::vector<uint32_t> dst(8 * 8, 0);
-    draw(drawShadedTriangle, dst, 8, { 0, 0, 0, 0, -40 }, { 0, 8, 0, 0, -40 }, { 8, 8, 0, 0, -40 }, texture.data());
+    draw(drawShadedTriangle, dst, 8, {0, 0, 0, 0, -40}, {0, 8, 0, 0, -40}, {8, 8, 0, 0, -40}, texture.data());
     EXPECT_EQ(dst[7 * 8 + 0], 0x00F0F0F0u);
-    draw(drawShadedTriangle, dst, 8, { 0, 0, 0, 0, 300 }, { 0, 8, 0, 0, 300 }, { 8, 8, 0, 0, 300 }, texture.data());
+    draw(drawShadedTriangle, dst, 8, {0, 0, 0, 0, 300}, {0, 8, 0, 0, 300}, {8, 8, 0, 0, 300}, texture.data());
     EXPECT_EQ(dst[7 * 8 + 0], 0u);
 }

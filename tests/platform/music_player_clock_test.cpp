@@ -16,7 +16,8 @@ class MusicClock : public TestClockTest {
 protected:
     MusicPlayer player;
 
-    void load(double seconds) {
+    void load(double seconds)
+    {
         const std::string path = fixture::writeMp3("music.mp3", seconds, kRate, fixture::silence);
         player.loadStream(path.c_str());
         ASSERT_NE(player.stream, 0u);
@@ -26,7 +27,8 @@ protected:
 
 // Without a key the argument is ignored: the time is the music's, and starts again at 0 when
 // the music loops.
-TEST_F(MusicClock, WithoutKeysTheTimeIsTheMusicPosition) {
+TEST_F(MusicClock, WithoutKeysTheTimeIsTheMusicPosition)
+{
     load(0.8);
     EXPECT_EQ(player.length, static_cast<uint64_t>(0.8 * kRate) * 4);
     EXPECT_FALSE(player.useMusicClock) << "the main loop keeps its own clock until asked";
@@ -52,8 +54,8 @@ TEST_F(MusicClock, WithoutKeysTheTimeIsTheMusicPosition) {
 struct Frame {
     int left;
     int right;
-    float time;      // passed in: the previous frame's time
-    float expected;  // returned, and where the music is set
+    float time;     // passed in: the previous frame's time
+    float expected; // returned, and where the music is set
     uint32_t offset;
 };
 
@@ -63,14 +65,14 @@ struct SeekCase {
     std::vector<Frame> frames;
 };
 
-TEST_F(MusicClock, ArrowKeysSeekFromTheTimePassedIn) {
+TEST_F(MusicClock, ArrowKeysSeekFromTheTimePassedIn)
+{
     load(30.0);
     const std::vector<SeekCase> cases = {
         {"two rights", 2.0f, {{0, 1, 10.0f, 12.0f, 2}, {0, 1, 20.0f, 24.0f, 4}}},
         {"left after three rights goes back by the rest",
          2.0f,
-         {{0, 1, 5.0f, 7.0f, 2}, {0, 1, 5.0f, 9.0f, 4}, {0, 1, 5.0f, 11.0f, 6},
-          {1, 0, 10.0f, 6.0f, 4}}},
+         {{0, 1, 5.0f, 7.0f, 2}, {0, 1, 5.0f, 9.0f, 4}, {0, 1, 5.0f, 11.0f, 6}, {1, 0, 10.0f, 6.0f, 4}}},
         {"left and right in one frame: left first, right's target returned",
          2.0f,
          {{0, 1, 5.0f, 7.0f, 2}, {0, 1, 5.0f, 9.0f, 4}, {1, 1, 10.0f, 14.0f, 4}}},
@@ -81,9 +83,7 @@ TEST_F(MusicClock, ArrowKeysSeekFromTheTimePassedIn) {
          2.0f,
          {{0, 1, 1.0f, 3.0f, 2}, {0, 1, 1.0f, 5.0f, 4}, {1, 0, 1.0f, 0.0f, 2}}},
         {"step below one leaves the offset", 0.5f, {{0, 1, 10.0f, 10.0f, 0}}},
-        {"fractional step: whole seconds, left stops at 0",
-         2.5f,
-         {{0, 1, 10.0f, 12.0f, 2}, {1, 0, 10.0f, 10.0f, 0}}},
+        {"fractional step: whole seconds, left stops at 0", 2.5f, {{0, 1, 10.0f, 12.0f, 2}, {1, 0, 10.0f, 10.0f, 0}}},
     };
     for (const SeekCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,8 @@ TEST_F(MusicClock, ArrowKeysSeekFromTheTimePassedIn) {
 }
 
 // Before the clock is enabled, a press moves by one second from no offset.
-TEST_F(MusicClock, APressBeforeTheClockIsEnabledSeeksOneSecond) {
+TEST_F(MusicClock, APressBeforeTheClockIsEnabledSeeksOneSecond)
+{
     load(30.0);
     rightKeyPressed = 1;
     EXPECT_EQ(player.getTime(10.0f), 11.0f);
@@ -119,7 +120,8 @@ TEST_F(MusicClock, APressBeforeTheClockIsEnabledSeeksOneSecond) {
 
 // A target beyond the end is refused by the library: that frame returns the target, the next
 // reads the real position again.
-TEST_F(MusicClock, SeekBeyondTheEndReturnsTheTargetOnce) {
+TEST_F(MusicClock, SeekBeyondTheEndReturnsTheTargetOnce)
+{
     load(3.0);
     player.enableMusicClock(2.0f);
     playFor(0.1);
@@ -128,7 +130,8 @@ TEST_F(MusicClock, SeekBeyondTheEndReturnsTheTargetOnce) {
     EXPECT_NEAR(player.getTime(4.5f), 0.1, 1.0 / kRate);
 }
 
-TEST_F(MusicClock, SeekAddsTheOffsetAndZeroReturnsToTheStart) {
+TEST_F(MusicClock, SeekAddsTheOffsetAndZeroReturnsToTheStart)
+{
     load(10.0);
     player.seekOffset = 2;
     player.seek(3.0f);
@@ -140,4 +143,4 @@ TEST_F(MusicClock, SeekAddsTheOffsetAndZeroReturnsToTheStart) {
     EXPECT_LT(positionSeconds(player.stream), 0.2);
 }
 
-}  // namespace
+} // namespace

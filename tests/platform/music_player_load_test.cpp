@@ -17,7 +17,8 @@ protected:
 };
 
 // The audio device cannot start: the message under "Bass error!" and status 1.
-TEST(MusicLoadDeathTest, NoAudioDeviceEndsTheProcess) {
+TEST(MusicLoadDeathTest, NoAudioDeviceEndsTheProcess)
+{
     const std::string path = fixture::writeMp3("music.mp3", 0.3, 44100, fixture::silence);
     EXPECT_EXIT(
         {
@@ -29,7 +30,8 @@ TEST(MusicLoadDeathTest, NoAudioDeviceEndsTheProcess) {
         testing::ExitedWithCode(1), "Bass error!: Error\\(3\\): Can't initialize device");
 }
 
-TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess) {
+TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess)
+{
     const std::string path = fixture::tempPath("noise.bin");
     ASSERT_TRUE(fixture::writeFile(path, std::vector<unsigned char>(3000, 0x11)));
     EXPECT_EXIT(
@@ -43,7 +45,8 @@ TEST(MusicLoadDeathTest, UnplayableFileForModuleOrStreamEndsTheProcess) {
 
 // A missing music file is named with the folder it was looked for in, and the process ends
 // with status 1: without its music the production has no clock.
-TEST(MusicLoadDeathTest, MissingFileIsNamedAndEndsTheProcess) {
+TEST(MusicLoadDeathTest, MissingFileIsNamedAndEndsTheProcess)
+{
     // A fixed folder, which need not exist: a re-run child would make another temporary one.
     const std::string folder = testing::TempDir() + "morvane_music_names";
     const std::string path = folder + "/vesk_test2.mp3";
@@ -58,7 +61,8 @@ TEST(MusicLoadDeathTest, MissingFileIsNamedAndEndsTheProcess) {
             folder + "\"\nMusic file not loaded: " + folder + "/vesk_test2\\.mp3\n$");
 }
 
-TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel) {
+TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel)
+{
     const std::string path = fixture::writeModule("tune.mod", 6);
     player.loadModuleOrStream(path.c_str());
     ASSERT_NE(player.module, 0u);
@@ -75,7 +79,8 @@ TEST_F(MusicLoad, ModulePlaysThroughItsOwnChannel) {
     EXPECT_EQ(player.getFFT(out), static_cast<DWORD>(-1));
 }
 
-TEST_F(MusicLoad, ModuleOrStreamTakesAnMp3AsAStream) {
+TEST_F(MusicLoad, ModuleOrStreamTakesAnMp3AsAStream)
+{
     const std::string path = fixture::writeMp3("music.mp3", 1.0, 44100, fixture::silence);
     player.loadModuleOrStream(path.c_str());
     ASSERT_NE(player.stream, 0u);
@@ -90,7 +95,8 @@ TEST_F(MusicLoad, ModuleOrStreamTakesAnMp3AsAStream) {
 // Pitch down, then fade to silence, then the library is released. The slides and the pause
 // between them follow the wall clock, so this runs on the sound device: at least 0.3 s of pause
 // and 0.2 s of fade, and no more than a loaded machine could stretch that to.
-TEST(MusicFadeOut, FadeOutSlidesThenFreesTheLibrary) {
+TEST(MusicFadeOut, FadeOutSlidesThenFreesTheLibrary)
+{
     const std::string path = fixture::writeMp3("music.mp3", 2.0, 44100, fixture::silence);
     MusicPlayer player;
     player.loadStream(path.c_str());
@@ -107,4 +113,4 @@ TEST(MusicFadeOut, FadeOutSlidesThenFreesTheLibrary) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
 }
 
-}  // namespace
+} // namespace

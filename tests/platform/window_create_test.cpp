@@ -75,7 +75,8 @@ TEST_F(WindowCreate, WithoutWindowOrSurfacesPresentDrawsNothingAndStillPumps)
     EXPECT_EQ(bare.present(pixels.data(), W, H), 1);
 
     // A presenter whose surfaces could not be made: no cooperative level was set for mode 2.
-    bare.hwnd = CreateWindowExA(0, "Quessaly by Tovrinek", "t", WS_POPUP, 0, 0, W, H, nullptr, nullptr, nullptr, nullptr);
+    bare.hwnd =
+        CreateWindowExA(0, "Quessaly by Tovrinek", "t", WS_POPUP, 0, 0, W, H, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(bare.hwnd, nullptr);
     EXPECT_EQ(bare.presenter.init(bare.hwnd, 2, W, H), 0);
     EXPECT_FALSE(bare.presenter.createSurfaces(W, H));

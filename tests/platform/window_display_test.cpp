@@ -16,7 +16,7 @@ TEST(WindowDisplay, APresentedFrameReachesTheXWindowUnchanged)
     ASSERT_NE(window.presenter.offscreen, nullptr);
     if (SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(sdlWindowOf(window.hwnd))) < 24)
         GTEST_SKIP() << "the display's depth cannot hold 24-bit colour; run under a 24-bit X server";
-    for (unsigned seed : { 11u, 12u, 13u }) {
+    for (unsigned seed : {11u, 12u, 13u}) {
         std::vector<uint32_t> pixels = frame(seed);
         ASSERT_EQ(window.present(pixels.data(), W, H), 1);
         ASSERT_EQ(shown(window), colours(pixels)) << "seed " << seed;

@@ -26,10 +26,11 @@ namespace {
     int quit = window.present(pixels.data(), W, H);
     std::string errors = testing::internal::GetCapturedStderr();
 
-    const std::string expected = "morvane: no display could be opened for the " + std::to_string(W) + " x "
-        + std::to_string(H) + " window; playing on without a picture\nError: Failed to Init DirectDraw\n";
-    bool ok = errors == expected && results == 3 && quit == 0 && window.hwnd == nullptr
-        && window.presenter.offscreen == nullptr && window.presenter.directDraw == nullptr;
+    const std::string expected = "morvane: no display could be opened for the " + std::to_string(W) + " x " +
+                                 std::to_string(H) +
+                                 " window; playing on without a picture\nError: Failed to Init DirectDraw\n";
+    bool ok = errors == expected && results == 3 && quit == 0 && window.hwnd == nullptr &&
+              window.presenter.offscreen == nullptr && window.presenter.directDraw == nullptr;
     if (!ok) std::fprintf(stderr, "stderr was [%s], presents %d, quit %d\n", errors.c_str(), results, quit);
     std::exit(ok ? 0 : 1);
 }
@@ -39,6 +40,6 @@ namespace {
 TEST(WindowNoDisplay, FailureIsReportedOnceAndPresentStaysHarmless)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (bool fullscreen : { false, true })
+    for (bool fullscreen : {false, true})
         EXPECT_EXIT(runWithoutDisplay(fullscreen), testing::ExitedWithCode(0), "") << "fullscreen " << fullscreen;
 }

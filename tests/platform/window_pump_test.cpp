@@ -31,7 +31,7 @@ protected:
 
 TEST_F(WindowPump, AnEmptyQueueDrawsTheFrameAndReturnsOne)
 {
-    for (unsigned seed : { 1u, 2u }) {
+    for (unsigned seed : {1u, 2u}) {
         std::vector<uint32_t> pixels = frame(seed);
         EXPECT_EQ(present(pixels), 1);
         EXPECT_EQ(shown(*window), colours(pixels)) << "seed " << seed;
@@ -63,10 +63,10 @@ TEST_F(WindowPump, OneMessageIsHandledPerPresentInArrivalOrder)
     pushKey(window->hwnd, SDLK_RIGHT);
     pushKey(window->hwnd, SDLK_s);
     std::vector<uint32_t> pixels = frame(3);
-    const std::array<int32_t, 4> expected[] = { { 1, 0, 0, 0 }, { 1, 1, 0, 0 }, { 1, 1, 1, 0 }, { 1, 1, 1, 1 } };
+    const std::array<int32_t, 4> expected[] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}};
     for (const auto& after : expected) {
         ASSERT_EQ(present(pixels), 1);
-        EXPECT_EQ((std::array<int32_t, 4> { leftKeyPressed, upKeyPressed, rightKeyPressed, sKeyPressed }), after);
+        EXPECT_EQ((std::array<int32_t, 4> {leftKeyPressed, upKeyPressed, rightKeyPressed, sKeyPressed}), after);
     }
 }
 
@@ -76,13 +76,13 @@ TEST_F(WindowPump, KeyDownsSetOnlyTheirOwnFlag)
         SDL_Keycode key;
         Flags expected;
     } cases[] = {
-        { SDLK_LEFT, { 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
-        { SDLK_RIGHT, { 0, 1, 0, 0, 0, 0, 0, 0, 0 } },
-        { SDLK_UP, { 0, 0, 1, 0, 0, 0, 0, 0, 0 } },
-        { SDLK_s, { 0, 0, 0, 1, 0, 0, 0, 0, 0 } },
-        { SDLK_DOWN, {} },
-        { SDLK_a, {} },
-        { SDLK_SPACE, {} },
+        {SDLK_LEFT, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {SDLK_RIGHT, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {SDLK_UP, {0, 0, 1, 0, 0, 0, 0, 0, 0}},
+        {SDLK_s, {0, 0, 0, 1, 0, 0, 0, 0, 0}},
+        {SDLK_DOWN, {}},
+        {SDLK_a, {}},
+        {SDLK_SPACE, {}},
     };
     std::vector<uint32_t> pixels = frame(4);
     for (const auto& c : cases) {
@@ -117,7 +117,7 @@ TEST_F(WindowPump, EscapePostsACloseRequestThatOnlySetsQuitRequested)
     EXPECT_EQ(pending.hwnd, window->hwnd);
 
     ASSERT_EQ(present(pixels), 1);
-    EXPECT_EQ(flags(), (Flags { 0, 0, 0, 0, 0, 0, 0, 0, 1 }));
+    EXPECT_EQ(flags(), (Flags {0, 0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_NE(SDL_GetWindowFlags(sdlWindowOf(window->hwnd)) & SDL_WINDOW_SHOWN, 0u) << "the window stays open";
     std::vector<uint32_t> later = frame(7);
     EXPECT_EQ(present(later), 1);
@@ -148,11 +148,8 @@ TEST_F(WindowPump, MouseMovesAndButtonsSetTheMouseFlags)
     pushButton(window->hwnd, SDL_BUTTON_LEFT, false);
     pushButton(window->hwnd, SDL_BUTTON_RIGHT, false);
     const Flags expected[] = {
-        { 0, 0, 0, 0, 0, 0, 300, 200, 0 },
-        { 0, 0, 0, 0, 1, 0, 300, 200, 0 },
-        { 0, 0, 0, 0, 1, 1, 300, 200, 0 },
-        { 0, 0, 0, 0, 0, 1, 300, 200, 0 },
-        { 0, 0, 0, 0, 0, 0, 300, 200, 0 },
+        {0, 0, 0, 0, 0, 0, 300, 200, 0}, {0, 0, 0, 0, 1, 0, 300, 200, 0}, {0, 0, 0, 0, 1, 1, 300, 200, 0},
+        {0, 0, 0, 0, 0, 1, 300, 200, 0}, {0, 0, 0, 0, 0, 0, 300, 200, 0},
     };
     for (const Flags& after : expected) {
         ASSERT_EQ(present(pixels), 1);
@@ -167,10 +164,10 @@ TEST_F(WindowPump, MousePositionHalvesAreUnsigned)
         int32_t x;
         int32_t y;
     } cases[] = {
-        { 0x00C8012C, 300, 200 },
-        { 0x0005FFFF, 65535, 5 },
-        { static_cast<LPARAM>(0xFFFF0001u), 1, 65535 },
-        { -1, 65535, 65535 },
+        {0x00C8012C, 300, 200},
+        {0x0005FFFF, 65535, 5},
+        {static_cast<LPARAM>(0xFFFF0001u), 1, 65535},
+        {-1, 65535, 65535},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WindowProc(window->hwnd, WM_MOUSEMOVE, 0, c.lParam), 0);
@@ -181,7 +178,7 @@ TEST_F(WindowPump, MousePositionHalvesAreUnsigned)
 
 TEST_F(WindowPump, EveryKeyDownAndOtherMessagesAnswerZero)
 {
-    for (WPARAM key : { VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, 0x53, 0x41, VK_F1 })
+    for (WPARAM key : {VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, 0x53, 0x41, VK_F1})
         EXPECT_EQ(WindowProc(window->hwnd, WM_KEYDOWN, key, 0), 0) << key;
     clearFlags();
     EXPECT_EQ(WindowProc(window->hwnd, WM_CREATE, 0, 0), 0);

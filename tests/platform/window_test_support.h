@@ -19,8 +19,8 @@ using Flags = std::array<int32_t, 9>;
 
 inline Flags flags()
 {
-    return { leftKeyPressed, rightKeyPressed, upKeyPressed, sKeyPressed, leftButtonDown, rightButtonDown, mouseX,
-        mouseY, quitRequested };
+    return {leftKeyPressed,  rightKeyPressed, upKeyPressed, sKeyPressed,  leftButtonDown,
+            rightButtonDown, mouseX,          mouseY,       quitRequested};
 }
 
 inline void clearFlags()
@@ -43,7 +43,8 @@ inline std::vector<uint32_t> shown(const Window& window)
 {
     std::vector<uint32_t> pixels(W * H);
     SDL_Renderer* renderer = SDL_GetRenderer(sdlWindowOf(window.hwnd));
-    if (renderer == nullptr || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), W * 4) != 0)
+    if (renderer == nullptr ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), W * 4) != 0)
         return {};
     for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
     return pixels;

@@ -35,8 +35,8 @@ void putKey(Bytes& b, uint8_t flag, const float (&values)[8])
 }
 
 struct TimelineTest : testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-        ("timeline-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::temp_directory_path() / ("timeline-" + std::to_string(::getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string path = (dir / "colors.bin").string();
 
     void SetUp() override { fs::create_directories(dir); }
@@ -65,7 +65,7 @@ TEST_F(TimelineTest, EmptyTimelineIsFourZeroBytesAndReadsBackEmpty)
     ColorTimelineFile timeline;
     EXPECT_EQ(timeline.getLayerCount(), 0);
     save(timeline);
-    EXPECT_EQ(contents(), Bytes({ 0, 0, 0, 0 }));
+    EXPECT_EQ(contents(), Bytes({0, 0, 0, 0}));
     ColorTimelineFile back;
     back.read(path.c_str());
     EXPECT_EQ(back.getLayerCount(), 0);
@@ -74,17 +74,58 @@ TEST_F(TimelineTest, EmptyTimelineIsFourZeroBytesAndReadsBackEmpty)
     EXPECT_EQ(back.file, nullptr);
 }
 
-TEST_F(TimelineTest, FillLayerWithOneKeyIsTheDocumentedBytes)
+TEST_F(TimelineTest, FillLayerWithOneKeyWritesItsExactBytes)
 {
     ColorTimelineFile timeline;
     ColorTimelineLayer* layer = timeline.addLayer();
     layer->type = 0;
     layer->addColorKey(Color(1.0f, 1.0f, 1.0f), Color(0.0f, 0.0f, 0.0f), 2.0f, 3.0f);
     save(timeline);
-    const Bytes expected = { 1, 0, 0, 0, /* type */ 0, 0, 0, 0, /* keys */ 1, 0, 0, 0, /* flag */ 1,
-        0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x80, 0x3F, // from 1.0 x 3
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                     // to 0.0 x 3
-        0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40 };                       // 2.0, 3.0
+    const Bytes expected = {1,
+                            0,
+                            0,
+                            0,
+                            /* type */ 0,
+                            0,
+                            0,
+                            0,
+                            /* keys */ 1,
+                            0,
+                            0,
+                            0,
+                            /* flag */ 1,
+                            0x00,
+                            0x00,
+                            0x80,
+                            0x3F,
+                            0x00,
+                            0x00,
+                            0x80,
+                            0x3F,
+                            0x00,
+                            0x00,
+                            0x80,
+                            0x3F, // from 1.0 x 3
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0, // to 0.0 x 3
+                            0x00,
+                            0x00,
+                            0x00,
+                            0x40,
+                            0x00,
+                            0x00,
+                            0x40,
+                            0x40}; // 2.0, 3.0
     EXPECT_EQ(contents().size(), 4u + 41u);
     EXPECT_EQ(contents(), expected);
 }
@@ -138,23 +179,23 @@ TEST_F(TimelineTest, LayersOfEveryTypeRoundTripWithTheirKeys)
 
 TEST_F(TimelineTest, DamagedFilesLoadTheCompletePartAndNothingPastIt)
 {
-    const float k1[8] = { 1, 0, 0, 0, 1, 0, 5, 6 };
-    const float k2[8] = { 0, 0, 1, 1, 1, 1, 7, 8 };
+    const float k1[8] = {1, 0, 0, 0, 1, 0, 5, 6};
+    const float k2[8] = {0, 0, 1, 1, 1, 1, 7, 8};
     struct Case {
         const char* name;
         Bytes bytes;
         std::vector<int> keysPerLayer;
     };
     std::vector<Case> cases;
-    cases.push_back({ "empty file", {}, {} });
-    cases.push_back({ "count cut short", { 1, 0 }, {} });
+    cases.push_back({"empty file", {}, {}});
+    cases.push_back({"count cut short", {1, 0}, {}});
     {
         Bytes b;
         put32(b, 3); // three promised, one there
         put32(b, 0);
         put32(b, 1);
         putKey(b, 1, k1);
-        cases.push_back({ "fewer layers than counted", b, { 1 } });
+        cases.push_back({"fewer layers than counted", b, {1}});
     }
     {
         Bytes b;
@@ -164,7 +205,7 @@ TEST_F(TimelineTest, DamagedFilesLoadTheCompletePartAndNothingPastIt)
         putKey(b, 1, k1);
         putKey(b, 0, k2);
         b.erase(b.end() - 5, b.end()); // and the last one cut
-        cases.push_back({ "huge key count, cut key", b, { 1 } });
+        cases.push_back({"huge key count, cut key", b, {1}});
     }
     {
         Bytes b;
@@ -175,7 +216,7 @@ TEST_F(TimelineTest, DamagedFilesLoadTheCompletePartAndNothingPastIt)
         put32(b, 0);
         put32(b, 3);
         put32(b, 3); // header read, keys missing
-        cases.push_back({ "huge layer count", b, { 0, 0, 0 } });
+        cases.push_back({"huge layer count", b, {0, 0, 0}});
     }
     {
         Bytes b;
@@ -186,14 +227,14 @@ TEST_F(TimelineTest, DamagedFilesLoadTheCompletePartAndNothingPastIt)
         put32(b, 2);
         putKey(b, 1, k1);
         putKey(b, 0, k2);
-        cases.push_back({ "negative key count", b, { 0, 2 } });
+        cases.push_back({"negative key count", b, {0, 2}});
     }
     {
         Bytes b;
         put32(b, static_cast<uint32_t>(-1));
         put32(b, 0);
         put32(b, 0);
-        cases.push_back({ "negative layer count", b, {} });
+        cases.push_back({"negative layer count", b, {}});
     }
     for (const Case& c : cases) {
         store(c.bytes);

@@ -46,10 +46,10 @@ TEST(EffectManagerMusic, CaptureReadsTheStreamOrElseTheModule)
         HMUSIC module;
         bool captured;
     } cases[] = {
-        { stream, gone, true },
-        { gone, module, false },
-        { 0, module, true },
-        { 0, 0, false },
+        {stream, gone, true},
+        {gone, module, false},
+        {0, module, true},
+        {0, 0, false},
     };
     for (const auto& c : cases) {
         MusicPlayer player;
@@ -67,7 +67,7 @@ TEST(EffectManagerMusic, CaptureReadsTheStreamOrElseTheModule)
 
         EXPECT_TRUE(spectrumIs(c.captured ? silent : marker)) << c.stream << " " << c.module;
         EXPECT_TRUE(std::all_of(manager.screen.pixels, manager.screen.pixels + manager.screen.count,
-            [](uint32_t p) { return p == 0x00445566; }));
+                                [](uint32_t p) { return p == 0x00445566; }));
     }
     BASS_Free();
 }

@@ -43,8 +43,7 @@ TEST_F(Schedule, HasSeventyFiveRowsActiveInTheirWindows)
 
 TEST_F(Schedule, RowSixteenIsNeverActive)
 {
-    for (float t = 0.0f; t < 122.0f; t += 0.05f)
-        ASSERT_FALSE(row(16).isActive(t)) << t;
+    for (float t = 0.0f; t < 122.0f; t += 0.05f) ASSERT_FALSE(row(16).isActive(t)) << t;
 }
 
 TEST_F(Schedule, FadeLevelsFollowTheIntegerKeyRule)

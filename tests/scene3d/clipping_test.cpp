@@ -116,7 +116,7 @@ TEST_F(Frustum6, UnclippedTriangleTurnsOnePlacePerStage)
 
 TEST_F(Frustum6, TriangleBehindTheEyeIsRemovedBySidePlanes)
 {
-    OwnedPolygon behind{vertexAt(1, 0, 5), vertexAt(-1, 0, 5), vertexAt(0, 1, 0)};
+    OwnedPolygon behind {vertexAt(1, 0, 5), vertexAt(-1, 0, 5), vertexAt(0, 1, 0)};
     OwnedPolygon out0, out1;
     clipPolygon(&out0.polygon, &behind.polygon, &frustumPlanes[0]);
     clipPolygon(&out1.polygon, &out0.polygon, &frustumPlanes[1]);
@@ -129,7 +129,7 @@ TEST_F(Frustum6, TriangleBehindTheEyeIsRemovedBySidePlanes)
 // Near plane z < 1: a vertex at z = 1 has distance exactly 0.
 TEST_F(Frustum6, VertexOnThePlaneDropsBothItsEdges)
 {
-    OwnedPolygon tri{vertexAt(0, 0, 1), vertexAt(0, 0, -5), vertexAt(1, 0, -5)};
+    OwnedPolygon tri {vertexAt(0, 0, 1), vertexAt(0, 0, -5), vertexAt(1, 0, -5)};
     OwnedPolygon out;
     clipPolygon(&out.polygon, &tri.polygon, &frustumPlanes[4]);
     ASSERT_EQ(out.polygon.count, 1);
@@ -166,7 +166,7 @@ TEST_F(Frustum6, ClipEdgeClassifiesAndWritesOnlyCrossings)
 // P outside the near plane: (P, Q, R) becomes (crossing on PQ, Q, R, crossing on RP).
 TEST_F(Frustum6, CrossingVerticesAndTheirEdgeFlags)
 {
-    OwnedPolygon tri{vertexAt(0, 0, 3, 0, 0, 1), vertexAt(0, 0, -1, 1, 0, 0), vertexAt(4, 0, -1, 1, 1, 1)};
+    OwnedPolygon tri {vertexAt(0, 0, 3, 0, 0, 1), vertexAt(0, 0, -1, 1, 0, 0), vertexAt(4, 0, -1, 1, 1, 1)};
     OwnedPolygon whole;
     OwnedPolygon flagged;
     for (OwnedPolygon* p : {&whole, &flagged}) {

@@ -26,20 +26,20 @@ tools::SceneDesc sampleScene()
 {
     tools::SceneDesc s;
     s.materials = {{"FLAT", 1, ""}, {"SHINY", 3, ""}};
-    tools::MeshDesc ball{.name = "ball", .material = "SHINY"};
+    tools::MeshDesc ball {.name = "ball", .material = "SHINY"};
     tools::addSpikyBall(ball, 20, 60);
-    tools::MeshDesc box{.name = "box", .material = "FLAT"};
+    tools::MeshDesc box {.name = "box", .material = "FLAT"};
     tools::addBox(box, {-80, -80, -10}, {80, 80, 0}, 40, 64);
     s.meshes = {ball, box};
     s.lights = {{"lamp", {0, 0, 300}}};
     s.cameras = {{"Camera01", {0, -300, 50}, {0, 0, 0}, 0, 35}};
     s.hasKeyframer = true;
-    tools::NodeDesc camera{.kind = tools::CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
+    tools::NodeDesc camera {.kind = tools::CHUNK_NODE_CAMERA, .name = "Camera01", .hierarchy = 0};
     camera.position = {tools::positionKey(0, {0, -300, 50}), tools::positionKey(100, {100, -250, 80})};
     camera.roll = {tools::rollKey(0, 0), tools::rollKey(100, 30)};
-    tools::NodeDesc target{.kind = tools::CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
+    tools::NodeDesc target {.kind = tools::CHUNK_NODE_TARGET, .name = "Camera01", .hierarchy = 1};
     target.position = {tools::positionKey(0, {0, 0, 0})};
-    tools::NodeDesc mesh{.kind = tools::CHUNK_NODE_MESH, .name = "ball", .hierarchy = 2};
+    tools::NodeDesc mesh {.kind = tools::CHUNK_NODE_MESH, .name = "ball", .hierarchy = 2};
     mesh.position = {tools::positionKey(0, {0, 0, 0}), tools::positionKey(50, {0, 0, 40})};
     s.keyframer.nodes = {camera, target, mesh};
     return s;
@@ -48,8 +48,8 @@ tools::SceneDesc sampleScene()
 // A few bytes set to random or extreme values, and sometimes the end cut off.
 std::vector<uint8_t> damage(std::vector<uint8_t> bytes, std::mt19937& rng)
 {
-    static const uint32_t extremes[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x7F800000, 0x7FC00000,
-        0x4F000000, 0xCF000000};
+    static const uint32_t extremes[] = {0,          0xFFFFFFFF, 0x7FFFFFFF, 0x80000000,
+                                        0x7F800000, 0x7FC00000, 0x4F000000, 0xCF000000};
     const int edits = 1 + static_cast<int>(rng() % 8);
     for (int e = 0; e < edits; ++e) {
         const size_t at = rng() % bytes.size();

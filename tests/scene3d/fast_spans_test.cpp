@@ -30,8 +30,8 @@ std::vector<uint32_t> indexTexture(int width, int height)
 
 TexelSource sourceOf(const std::vector<uint32_t>& texels, int width, int height)
 {
-    return TexelSource{texels.data(), width, width - 1, height - 1, static_cast<float>(width),
-                       static_cast<float>(height)};
+    return TexelSource {
+        texels.data(), width, width - 1, height - 1, static_cast<float>(width), static_cast<float>(height)};
 }
 
 // Row ends: left at x = -3.25 with its values, right `across` columns further.
@@ -47,8 +47,8 @@ struct SpanCase {
 void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
     constexpr int kRoom = 24;
-    const EdgeEntry l{-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
-    const EdgeEntry r{-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
     for (int pass = 0; pass < 8; ++pass) {
         const int offset = pass % 4;
         const int skip = pass < 4 ? 0 : 3;
@@ -60,7 +60,8 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
             // The flat spans over what the textured ones left.
             flatSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
             flatSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
-            ASSERT_EQ(fastPixels, plainPixels) << c.name << " count " << count << " offset " << offset << " skip " << skip;
+            ASSERT_EQ(fastPixels, plainPixels)
+                << c.name << " count " << count << " offset " << offset << " skip " << skip;
             ASSERT_EQ(std::memcmp(fastZ.data(), plainZ.data(), kRoom * sizeof(float)), 0)
                 << c.name << " count " << count << " offset " << offset << " skip " << skip;
         }
@@ -106,8 +107,8 @@ TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
         // Coordinates over many magnitudes, so that rounding differs from one addition to the next.
         const float m = std::ldexp(1.0f, scale(rng));
         const float across = std::ldexp(across01(rng), scale(rng) / 2 + 6);
-        const SpanCase c{"random", invZ(rng), coordinate(rng) * m, coordinate(rng) * m, across, invZ(rng),
-                         coordinate(rng) * m, coordinate(rng) * m};
+        const SpanCase c {"random", invZ(rng), coordinate(rng) * m, coordinate(rng) * m,
+                          across,   invZ(rng), coordinate(rng) * m, coordinate(rng) * m};
         std::vector<float> depths(24);
         for (float& d : depths) d = n % 3 == 0 ? 2147483648.0f : depth(rng);
         expectSpansEqual(c, depths, source);
@@ -127,8 +128,8 @@ TEST(FastSpans, TrianglesMatchThePlainFills)
     for (int n = 0; n < 600; ++n) {
         const bool partlyOff = n % 3 == 2;
         for (int k = 0; k < 3; ++k) {
-            triangles.push_back(partlyOff ? ScreenVertex{offX(rng), offY(rng), z(rng), uv(rng), uv(rng)}
-                                          : ScreenVertex{onX(rng), onY(rng), z(rng), uv(rng), uv(rng)});
+            triangles.push_back(partlyOff ? ScreenVertex {offX(rng), offY(rng), z(rng), uv(rng), uv(rng)}
+                                          : ScreenVertex {onX(rng), onY(rng), z(rng), uv(rng), uv(rng)});
         }
     }
     struct Result {
@@ -172,7 +173,8 @@ TEST(EdgeTables, TriangleDrawsAlikeWhateverEarlierTrianglesLeft)
     std::uniform_real_distribution<float> z(-50.0f, -1.0f);
     const auto randomTriangle = [&](bool partlyOff, ScreenVertex* t) {
         for (int k = 0; k < 3; ++k)
-            t[k] = partlyOff ? ScreenVertex{offX(rng), offY(rng), z(rng), 0, 0} : ScreenVertex{onX(rng), onY(rng), z(rng), 0, 0};
+            t[k] = partlyOff ? ScreenVertex {offX(rng), offY(rng), z(rng), 0, 0}
+                             : ScreenVertex {onX(rng), onY(rng), z(rng), 0, 0};
     };
     std::vector<uint32_t> scratch(kW * kH), afterEarlier(kW * kH), afterReset(kW * kH);
     for (int n = 0; n < 80; ++n) {

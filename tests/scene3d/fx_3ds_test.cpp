@@ -39,7 +39,7 @@ tools::MeshDesc square(float h, bool inXZ, const std::string& material)
 
 tools::NodeDesc node(uint16_t kind, tools::Vec3 at)
 {
-    tools::NodeDesc n{kind, "Cam", 0, -1, {}, {}, {}, {}};
+    tools::NodeDesc n {kind, "Cam", 0, -1, {}, {}, {}, {}};
     n.position = {tools::positionKey(0, at), tools::positionKey(100, at)};
     return n;
 }
@@ -47,7 +47,7 @@ tools::NodeDesc node(uint16_t kind, tools::Vec3 at)
 class Fx3ds : public testing::Test {
 protected:
     std::string dir;
-    PixelArray screen{512, 384};
+    PixelArray screen {512, 384};
 
     void SetUp() override
     {
@@ -80,8 +80,7 @@ protected:
     int countFilled(uint32_t colour) const
     {
         int n = 0;
-        for (int i = 0; i < screen.count; ++i)
-            n += screen.pixels[i] == colour;
+        for (int i = 0; i < screen.count; ++i) n += screen.pixels[i] == colour;
         return n;
     }
 
@@ -215,7 +214,7 @@ TEST_F(Fx3ds, RenderModeOverrideReplacesModeLineColourAndBuildRateEachFrame)
 // of half-size 50 in the plane y = 0 as columns 206..306 and rows 142..241.
 TEST_F(Fx3ds, CameraRecordOrKeyframerTracksGiveTheView)
 {
-    const Rect seen{206, 142, 306, 241};
+    const Rect seen {206, 142, 306, 241};
     struct Case {
         const char* name;
         bool keyframer;
@@ -234,7 +233,8 @@ TEST_F(Fx3ds, CameraRecordOrKeyframerTracksGiveTheView)
         desc.meshes = {square(50, true, "White")};
         desc.cameras = {{"Cam", c.recordEye, {0, 0, 0}, 0, 35}};
         desc.hasKeyframer = c.keyframer;
-        desc.keyframer.nodes = {node(tools::CHUNK_NODE_CAMERA, {0, -256, 0}), node(tools::CHUNK_NODE_TARGET, {0, 0, 0})};
+        desc.keyframer.nodes = {node(tools::CHUNK_NODE_CAMERA, {0, -256, 0}),
+                                node(tools::CHUNK_NODE_TARGET, {0, 0, 0})};
         auto fx = load(desc);
         fx->setTime(0, 10);
         fx->addPositionKey(LinearInterpolator<Vector3>(Vector3(0, 0, -1000), Vector3(0, 0, -1000), 0, 10));
@@ -265,8 +265,7 @@ TEST_F(Fx3ds, EffectKeysPlaceTheObjectsOncePerKeyframerTrack)
         desc.materials = {{"White", 2, ""}};
         desc.meshes = {square(96, false, "White")};
         desc.hasKeyframer = true;
-        for (int i = 0; i < c.tracks; ++i)
-            desc.keyframer.nodes.push_back(node(tools::CHUNK_NODE_MESH, {0, 0, 0}));
+        for (int i = 0; i < c.tracks; ++i) desc.keyframer.nodes.push_back(node(tools::CHUNK_NODE_MESH, {0, 0, 0}));
         auto fx = load(desc);
         fx->setTime(0, 10);
         fx->addPositionKey(LinearInterpolator<Vector3>(Vector3(0, 0, -256), Vector3(0, 0, -256), 0, 10));
@@ -326,8 +325,7 @@ TEST_F(Fx3ds, TexturedOverrideSamplesTheMaterialsTextureMap)
     const uint32_t quarters[4] = {pixel(230, 166), pixel(282, 166), pixel(230, 218), pixel(282, 218)};
     for (uint32_t q : quarters) {
         bool known = false;
-        for (uint32_t t : image.pixels)
-            known = known || q == t;
+        for (uint32_t t : image.pixels) known = known || q == t;
         EXPECT_TRUE(known) << std::hex << q;
     }
     EXPECT_NE(quarters[0], quarters[1]);
@@ -348,8 +346,7 @@ TEST_F(Fx3ds, TargetTooSmallForTheFrameIsLeftAlone)
     fx->update();
     fx->setTarget(&small);
     fx->render();
-    for (int i = 0; i < small.count; ++i)
-        ASSERT_EQ(small.pixels[i], kBackground);
+    for (int i = 0; i < small.count; ++i) ASSERT_EQ(small.pixels[i], kBackground);
 }
 
 } // namespace

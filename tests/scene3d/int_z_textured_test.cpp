@@ -57,11 +57,11 @@ constexpr int kOne = 1 << 16;
 // each reading texel (x, y) and storing the depth 5 with 8 fraction bits.
 TEST_F(IntZTextured, TriangleReadsTheTexelUnderEachPixelInAnyCornerOrder)
 {
-    const IntZCorner a{0, 0, 5, 0, 0};
-    const IntZCorner b{8, 0, 5, 8, 0};
-    const IntZCorner c{0, 8, 5, 0, 8};
-    const std::array<std::array<IntZCorner, 3>, 6> orders = {{{a, b, c}, {a, c, b}, {b, a, c},
-                                                               {b, c, a}, {c, a, b}, {c, b, a}}};
+    const IntZCorner a {0, 0, 5, 0, 0};
+    const IntZCorner b {8, 0, 5, 8, 0};
+    const IntZCorner c {0, 8, 5, 0, 8};
+    const std::array<std::array<IntZCorner, 3>, 6> orders = {
+        {{a, b, c}, {a, c, b}, {b, a, c}, {b, c, a}, {c, a, b}, {c, b, a}}};
     for (const auto& order : orders) {
         std::fill(screen.begin(), screen.end(), kBackground);
         clearIntZBuffer(kW * kH);
@@ -81,13 +81,14 @@ TEST_F(IntZTextured, TriangleWritesEqualOrNearerDepthsOnly)
 {
     const std::vector<uint32_t> red(16 * 16, 0xFFFF0000u);
     const auto at5 = [](int z) {
-        return std::array<IntZCorner, 3>{IntZCorner{0, 0, z, 0, 0}, IntZCorner{8, 0, z, 8, 0}, IntZCorner{0, 8, z, 0, 8}};
+        return std::array<IntZCorner, 3> {IntZCorner {0, 0, z, 0, 0}, IntZCorner {8, 0, z, 8, 0},
+                                          IntZCorner {0, 8, z, 0, 8}};
     };
     struct Case {
         int z;
         bool drawn;
     };
-    for (const Case& k : {Case{4, false}, Case{5, true}, Case{6, true}}) {
+    for (const Case& k : {Case {4, false}, Case {5, true}, Case {6, true}}) {
         std::fill(screen.begin(), screen.end(), kBackground);
         clearIntZBuffer(kW * kH);
         triangle(at5(5), texture, 16, 16);
@@ -153,21 +154,22 @@ TEST_F(IntZTextured, SpanAndTriangleStayInsideTheDepthBuffer)
     // The rows above row 0 are stepped over: row y reads texel (x, y + 4).
     std::fill(screen.begin(), screen.end(), kBackground);
     clearIntZBuffer(kW * kH);
-    triangle({IntZCorner{0, -4, 0, 0, 0}, IntZCorner{8, -4, 0, 8, 0}, IntZCorner{0, 4, 0, 0, 8}}, texture, 16, 16);
+    triangle({IntZCorner {0, -4, 0, 0, 0}, IntZCorner {8, -4, 0, 8, 0}, IntZCorner {0, 4, 0, 0, 8}}, texture, 16, 16);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(at(x, y), x < 4 - y ? 0xFF000000u | static_cast<uint32_t>((y + 4) * 16 + x) : kBackground)
                 << "(" << x << ", " << y << ")";
 
     // Rows and columns past the buffer: only what lies inside is drawn.
-    triangle({IntZCorner{0, 0, 0, 0, 0}, IntZCorner{1000, 0, 0, 0, 0}, IntZCorner{0, 1000, 0, 0, 0}}, texture, 16,
+    triangle({IntZCorner {0, 0, 0, 0, 0}, IntZCorner {1000, 0, 0, 0, 0}, IntZCorner {0, 1000, 0, 0, 0}}, texture, 16,
              16);
     EXPECT_EQ(at(kW - 1, kH - 1), 0xFF000000u);
 }
 
 TEST_F(IntZTextured, NothingIsDrawnWithoutDepthBufferOrTexture)
 {
-    const std::array<IntZCorner, 3> c = {IntZCorner{0, 0, 0, 0, 0}, IntZCorner{8, 0, 0, 0, 0}, IntZCorner{0, 8, 0, 0, 0}};
+    const std::array<IntZCorner, 3> c = {IntZCorner {0, 0, 0, 0, 0}, IntZCorner {8, 0, 0, 0, 0},
+                                         IntZCorner {0, 8, 0, 0, 0}};
     triangle(c, texture, 0, 16);
     triangle(c, texture, 16, 0);
     drawIntZTexturedTriangle(screen.data(), kW, c.data(), nullptr, 16, 16);

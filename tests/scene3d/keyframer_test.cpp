@@ -163,8 +163,8 @@ TEST(Ease, Values)
     struct Case {
         float t, from, to, expected;
     } cases[] = {
-        {0.5f, 0.0f, 0.0f, 0.5f},      {0.0f, 0.5f, 0.0f, -1.0f / 3.0f}, {1.0f, 0.0f, 0.5f, 2.0f / 3.0f},
-        {1.0f, 0.5f, 0.0f, 1.0f},      {0.25f, 1.0f, 1.0f, 0.0f},        {0.75f, 1.0f, 1.0f, 0.375f},
+        {0.5f, 0.0f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f, -1.0f / 3.0f}, {1.0f, 0.0f, 0.5f, 2.0f / 3.0f},
+        {1.0f, 0.5f, 0.0f, 1.0f}, {0.25f, 1.0f, 1.0f, 0.0f},        {0.75f, 1.0f, 1.0f, 0.375f},
         {1.0f, 1.0f, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST(SamplePosition, EvenTrackHoldsEndsAndStartsSegmentsOnKeys)
     KeyframeTrack* track = makeTrack(kf, {{0, 0.0f}, {10, 10.0f}, {20, 20.0f}});
     struct Case {
         float frame, x;
-    } cases[] = {{-3.0f, 0.0f}, {0.0f, 0.0f}, {5.0f, 5.3515625f}, {10.0f, 10.0f},
+    } cases[] = {{-3.0f, 0.0f},        {0.0f, 0.0f},   {5.0f, 5.3515625f}, {10.0f, 10.0f},
                  {15.0f, 15.0390625f}, {20.0f, 20.0f}, {25.0f, 20.0f}};
     for (const Case& c : cases) EXPECT_EQ(sampleX(track, c.frame), c.x) << "frame " << c.frame;
 }

@@ -94,7 +94,7 @@ TEST_F(Lines, SmallTargetIsNeverOverrun)
     };
     Points rowMiddle;
     for (int x = 1; x <= 38; ++x) rowMiddle.insert({x, 9});
-    Points wrappedFull{{0, 1}};
+    Points wrappedFull {{0, 1}};
     Points wrappedClear;
     for (int y = 2; y <= 9; ++y) {
         wrappedFull.insert({0, y});

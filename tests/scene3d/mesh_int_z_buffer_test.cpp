@@ -70,8 +70,7 @@ TEST_F(MeshIntZ, TriangleFillsRowsFromTopToBottomExclusive)
     drawIntZFlatTriangle(pixels.data(), width, height, 10, 10, 0, 20, 10, 0, 15, 20, 0, 0x5);
     for (int y = 0; y < height; ++y) {
         bool row = false;
-        for (int x = 0; x < width; ++x)
-            row = row || at(x, y) != 0;
+        for (int x = 0; x < width; ++x) row = row || at(x, y) != 0;
         EXPECT_EQ(row, y >= 10 && y <= 19) << y;
     }
     EXPECT_EQ(at(15, 10), 0x5u);
@@ -81,8 +80,7 @@ TEST_F(MeshIntZ, DegenerateTrianglesDrawNothing)
 {
     drawIntZFlatTriangle(pixels.data(), width, height, 10, 10, 0, 20, 10, 0, 30, 10, 0, 0x5);
     drawIntZFlatTriangle(pixels.data(), width, height, 10, 10, 0, 10, 20, 0, 10, 30, 0, 0x5);
-    for (uint32_t p : pixels)
-        ASSERT_EQ(p, 0u);
+    for (uint32_t p : pixels) ASSERT_EQ(p, 0u);
 }
 
 // Corners two billion rows away: only the frame's rows are walked, the edges stepped over

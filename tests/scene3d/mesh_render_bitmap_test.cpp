@@ -21,7 +21,7 @@ class MeshToBitmap : public ::testing::Test {
 protected:
     Mesh mesh;
     Bitmap target;
-    PixelArray texture{2, 2};
+    PixelArray texture {2, 2};
 
     void SetUp() override
     {

@@ -16,10 +16,7 @@ constexpr int kH = 384;
 constexpr uint32_t kBackground = 0xFF000000;
 
 // Camera-space corners at z = -256, where the projection is x' = 256 - x, y' = 192 + y.
-Vector3 at(float screenX, float screenY, float z = -256.0f)
-{
-    return Vector3(256.0f - screenX, screenY - 192.0f, z);
-}
+Vector3 at(float screenX, float screenY, float z = -256.0f) { return Vector3(256.0f - screenX, screenY - 192.0f, z); }
 
 struct Rect {
     int left, top, right, bottom; // inclusive
@@ -41,8 +38,7 @@ protected:
     void build(const std::vector<Vector3>& corners, const std::vector<Face>& faces)
     {
         mesh.allocVertices(static_cast<int>(corners.size()));
-        for (const Vector3& p : corners)
-            mesh.addVertex(Vertex(p));
+        for (const Vector3& p : corners) mesh.addVertex(Vertex(p));
         mesh.allocFaces(static_cast<int>(faces.size()));
         for (Face f : faces) {
             f.setEdgeFlags(1, 1, 1);
@@ -53,10 +49,7 @@ protected:
     }
 
     // Screen rectangle [100, 200] x [50, 150] as two faces.
-    void buildQuad()
-    {
-        build({at(100, 50), at(200, 50), at(200, 150), at(100, 150)}, {Face(0, 1, 2), Face(0, 2, 3)});
-    }
+    void buildQuad() { build({at(100, 50), at(200, 50), at(200, 150), at(100, 150)}, {Face(0, 1, 2), Face(0, 2, 3)}); }
 
     void render(int mode, Material** materials = nullptr)
     {
@@ -158,11 +151,8 @@ TEST_F(MeshRender, FillModesColourAndVisibility)
     };
     const Case cases[] = {
         {1, 0, 1, true, 0x123456}, // unshaded: the mesh colour
-        {1, 1, 0, false, 0},
-        {2, 1, 1, true, 0x00FFFFFF},
-        {2, 1, 0, false, 0},
-        {4, 1, 1, true, 0x0000FF},
-        {4, 1, 0, true, 0x0000FF}, // no visibility test
+        {1, 1, 0, false, 0},       {2, 1, 1, true, 0x00FFFFFF}, {2, 1, 0, false, 0},
+        {4, 1, 1, true, 0x0000FF}, {4, 1, 0, true, 0x0000FF}, // no visibility test
     };
     buildQuad();
     mesh.colour = 0x123456;
@@ -188,9 +178,9 @@ TEST_F(MeshRender, ClippingKeepsSplitsOrDropsFaces)
     };
     const Case cases[] = {
         {at(100, 50), at(200, 50), at(200, 150), 3},
-        {{0, 0, 10}, {10, 0, 10}, {0, 10, 10}, 0},              // behind the eye
-        {{0, 0, -20000}, {10, 0, -100}, {0, 10, -100}, 6},      // one corner past the far plane
-        {{0, 0, -20000}, {10, 0, -20000}, {0, 10, -100}, 3},    // two corners past it
+        {{0, 0, 10}, {10, 0, 10}, {0, 10, 10}, 0},           // behind the eye
+        {{0, 0, -20000}, {10, 0, -100}, {0, 10, -100}, 6},   // one corner past the far plane
+        {{0, 0, -20000}, {10, 0, -20000}, {0, 10, -100}, 3}, // two corners past it
     };
     for (const Case& c : cases) {
         Mesh m;
@@ -278,8 +268,8 @@ TEST_F(MeshRender, WireframesFollowTheEdgeFlags)
 TEST_F(MeshRender, ClippedBuildUpDrawsAllButTheFaceBeingBuilt)
 {
     // Three separate horizontal strips; only their top edges are checked.
-    build({at(100, 50), at(200, 50), at(200, 60), at(100, 150), at(200, 150), at(200, 160), at(100, 250),
-           at(200, 250), at(200, 260)},
+    build({at(100, 50), at(200, 50), at(200, 60), at(100, 150), at(200, 150), at(200, 160), at(100, 250), at(200, 250),
+           at(200, 260)},
           {Face(0, 1, 2), Face(3, 4, 5), Face(6, 7, 8)});
     mesh.buildRate = 0.1f;
     render(-2);
@@ -326,11 +316,9 @@ TEST_F(MeshRender, JitteredBuildUpMovesEachFacesCornersTogether)
     }
     // Face 0's top edge is drawn near row 50; face 1, the last built, draws nothing.
     bool top = false;
-    for (int y = 46; y <= 54; ++y)
-        top = top || pixel(150, y) != kBackground;
+    for (int y = 46; y <= 54; ++y) top = top || pixel(150, y) != kBackground;
     EXPECT_TRUE(top);
-    for (int y = 144; y <= 156; ++y)
-        EXPECT_EQ(pixel(150, y), kBackground) << y;
+    for (int y = 144; y <= 156; ++y) EXPECT_EQ(pixel(150, y), kBackground) << y;
 }
 
 TEST_F(MeshRender, UnlistedModesTouchNothing)
@@ -355,8 +343,7 @@ TEST_F(MeshRender, MeshWithoutClipBuffersIsNotDrawn)
     mesh.allocFaces(1);
     mesh.addFace(Face(0, 1, 2));
     mesh.resetVertices();
-    for (int mode : {-2, 1, 2, 3, 4, 7, 16})
-        render(mode);
+    for (int mode : {-2, 1, 2, 3, 4, 7, 16}) render(mode);
     EXPECT_TRUE(untouched());
 }
 
@@ -366,8 +353,7 @@ TEST_F(MeshRender, FaceAddedAfterTheBuffersIsNotDrawn)
 {
     Mesh late;
     late.allocVertices(4);
-    for (const Vector3& p : {at(100, 50), at(200, 50), at(200, 150), at(100, 150)})
-        late.addVertex(Vertex(p));
+    for (const Vector3& p : {at(100, 50), at(200, 50), at(200, 150), at(100, 150)}) late.addVertex(Vertex(p));
     late.allocFaces(2);
     late.addFace(Face(0, 1, 2));
     late.faces[0].setEdgeFlags(1, 1, 1);

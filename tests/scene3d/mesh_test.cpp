@@ -108,8 +108,7 @@ TEST(Mesh, AllocationFillsInOrderAndASecondAllocationStartsAnEmptyList)
     mesh.allocVertices(4);
     mesh.allocFaces(2);
     mesh.allocUVs(2);
-    for (int i = 0; i < 4; i++)
-        mesh.addVertex(Vertex(Vector3(static_cast<float>(i), 0, -1)));
+    for (int i = 0; i < 4; i++) mesh.addVertex(Vertex(Vector3(static_cast<float>(i), 0, -1)));
     mesh.addFace(Face(0, 1, 2));
     mesh.addUV(0.5f, 0.5f);
     EXPECT_EQ(mesh.getVertexCount(), 4);
@@ -140,7 +139,6 @@ TEST(Mesh, AddsBeyondTheAllocationAreIgnored)
     EXPECT_EQ(mesh.vertexCount, 1);
     EXPECT_EQ(mesh.faceCount, 1);
     EXPECT_EQ(mesh.uvCount, 1);
-
 }
 
 TEST(Mesh, SetColorChoosesFillOrLineColourOrNothing)
@@ -162,8 +160,7 @@ TEST(Mesh, SetColorChoosesFillOrLineColourOrNothing)
 TEST(Mesh, MorphMovesFromBTowardA)
 {
     Mesh a, b, mesh;
-    for (Mesh* m : {&a, &b, &mesh})
-        m->allocVertices(1);
+    for (Mesh* m : {&a, &b, &mesh}) m->allocVertices(1);
     a.addVertex(Vertex(Vector3(4, 0, 0)));
     b.addVertex(Vertex(Vector3(0, 0, 0)));
     mesh.addVertex(Vertex(Vector3(9, 9, 9)));
@@ -177,8 +174,7 @@ TEST(Mesh, DepthSortOrdersFacesByAscendingDepth)
     Mesh mesh;
     mesh.allocVertices(6);
     const float z[6] = {-1, -4, -5, -10, -10, -10}; // face 0 sums to -10, face 1 to -30
-    for (float v : z)
-        mesh.addVertex(Vertex(Vector3(0, 0, v)));
+    for (float v : z) mesh.addVertex(Vertex(Vector3(0, 0, v)));
     mesh.allocFaces(2);
     mesh.addFace(Face(0, 1, 2));
     mesh.addFace(Face(3, 4, 5));
@@ -221,8 +217,7 @@ TEST(Mesh, ClipBuffersAreSizedOnceForTheWorstCaseFan)
     Mesh mesh;
     mesh.makeCube();
     mesh.prepareClipBuffers();
-    for (int i = 0; i < mesh.faceCount; i++)
-        EXPECT_EQ(mesh.triangles[i].count, 3);
+    for (int i = 0; i < mesh.faceCount; i++) EXPECT_EQ(mesh.triangles[i].count, 3);
     // 12 faces each fanned into 7 triangles outgrow 9 x 8 vertices.
     EXPECT_EQ(mesh.clipOutputCapacity, 12 * 21);
 }

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-ScreenVertex sv(float x, float y, float z, float u = 0.0f, float v = 0.0f) { return ScreenVertex{x, y, z, u, v}; }
+ScreenVertex sv(float x, float y, float z, float u = 0.0f, float v = 0.0f) { return ScreenVertex {x, y, z, u, v}; }
 
 } // namespace
 
@@ -204,7 +204,8 @@ TEST_F(Rasteriser, MatchesDirectEdgeEvaluationOnRandomTriangles)
     for (int n = 0; n < 400; ++n) {
         const bool partlyOff = n % 2 == 1;
         ScreenVertex tri[3];
-        for (ScreenVertex& p : tri) p = partlyOff ? sv(offX(rng), offY(rng), depth(rng)) : sv(onX(rng), onY(rng), depth(rng));
+        for (ScreenVertex& p : tri)
+            p = partlyOff ? sv(offX(rng), offY(rng), depth(rng)) : sv(onX(rng), onY(rng), depth(rng));
         std::fill(screen.begin(), screen.end(), kBackground);
         clearZBuffer();
         drawFlatTriangle(screen.data(), kW, kH, tri, 0x00C0FFEEu);

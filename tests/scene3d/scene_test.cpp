@@ -45,8 +45,7 @@ TEST(Scene, PrepareBuffersGivesSixClipStagesPerFaceAndTheClipOutput)
     Scene scene;
     Mesh* mesh = scene.addMesh();
     mesh->allocVertices(5);
-    for (int i = 0; i < 5; i++)
-        mesh->addVertex(Vertex(Vector3(0, 0, -1)));
+    for (int i = 0; i < 5; i++) mesh->addVertex(Vertex(Vector3(0, 0, -1)));
     mesh->allocFaces(2);
     mesh->addFace(Face(0, 1, 2));
     mesh->addFace(Face(2, 3, 4));
@@ -95,8 +94,7 @@ TEST(Scene, ComputeNormalsDividesTheSummedFaceNormalsByThree)
     Mesh* mesh = scene.addMesh();
     mesh->allocVertices(4);
     const Vector3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
-    for (const Vector3& c : corners)
-        mesh->addVertex(Vertex(c));
+    for (const Vector3& c : corners) mesh->addVertex(Vertex(c));
     mesh->allocFaces(2);
     mesh->addFace(Face(0, 1, 2));
     mesh->addFace(Face(1, 3, 2));
@@ -140,12 +138,10 @@ TEST(Scene, PointList4RampsTheFourthFloatByRecordIndex)
     ASSERT_EQ(big.count, 200);
     const int index[] = {0, 39, 40, 41, 130, 131, 199};
     const float ramp[] = {0, 0, 0, 4, 360, 360, 360};
-    for (int k = 0; k < 7; k++)
-        EXPECT_EQ(big.records[4 * index[k] + 3], ramp[k]) << index[k];
+    for (int k = 0; k < 7; k++) EXPECT_EQ(big.records[4 * index[k] + 3], ramp[k]) << index[k];
     const PointList4& small = *scene.pointList4s.items[1];
     ASSERT_EQ(small.count, 10);
-    for (int i = 0; i < 10; i++)
-        EXPECT_EQ(small.records[4 * i + 3], 0.0f);
+    for (int i = 0; i < 10; i++) EXPECT_EQ(small.records[4 * i + 3], 0.0f);
 }
 
 TEST(Scene, PointListKeepsTheThreeFloatsOfEveryRecord)

@@ -36,7 +36,7 @@ protected:
 };
 
 // Edges x = 10 and x = 10 + y / 2 over rows 0 to 9, listed in every order.
-const Corners kHalfSlope = {SpanCorner{10, 0, 0.0f}, SpanCorner{15, 10, 0.0f}, SpanCorner{10, 10, 0.0f}};
+const Corners kHalfSlope = {SpanCorner {10, 0, 0.0f}, SpanCorner {15, 10, 0.0f}, SpanCorner {10, 10, 0.0f}};
 
 } // namespace
 
@@ -63,7 +63,7 @@ TEST_F(SpanTriangles, TableHoldsTruncatedOrWidenedEdgesPerRow)
         EXPECT_EQ(spanTable[y].right, 10 + (y + 1) / 2) << "row " << y;
     }
     // Truncation toward zero: -0.5 widens to 0, not -1.
-    const Corners atZero = {SpanCorner{0, 0, 0.0f}, SpanCorner{4, 8, 0.0f}, SpanCorner{0, 8, 0.0f}};
+    const Corners atZero = {SpanCorner {0, 0, 0.0f}, SpanCorner {4, 8, 0.0f}, SpanCorner {0, 8, 0.0f}};
     drawSpanTriangleWide(screen.data(), kW, kH, atZero.data(), 0xFF);
     EXPECT_EQ(spanTable[0].left, 0);
 }
@@ -82,7 +82,7 @@ TEST_F(SpanTriangles, FillsDrawEachTableRowWithoutItsRightColumn)
 // Rows outside the table are not stored, pixels outside the target not drawn.
 TEST_F(SpanTriangles, FillsStayInsideTableAndTarget)
 {
-    const Corners big = {SpanCorner{-100, -50, 0.0f}, SpanCorner{900, -50, 0.0f}, SpanCorner{-100, 1000, 0.0f}};
+    const Corners big = {SpanCorner {-100, -50, 0.0f}, SpanCorner {900, -50, 0.0f}, SpanCorner {-100, 1000, 0.0f}};
     constexpr int w = 40;
     constexpr int h = 30;
     std::vector<uint32_t> small(w * h, kBackground);
@@ -95,7 +95,7 @@ TEST_F(SpanTriangles, FillsStayInsideTableAndTarget)
 // floor(22 - (y - 10) / 2) - 1; depth (int)-3.7 = -3 with 8 fraction bits.
 TEST_F(SpanTriangles, DepthFillShiftsRightAndStoresTruncatedDepthTimes256)
 {
-    const Corners c = {SpanCorner{10, 10, -3.7f}, SpanCorner{20, 10, -3.7f}, SpanCorner{15, 20, -3.7f}};
+    const Corners c = {SpanCorner {10, 10, -3.7f}, SpanCorner {20, 10, -3.7f}, SpanCorner {15, 20, -3.7f}};
     drawDepthFlatTriangle(screen.data(), c.data(), kW, kH, 0xFFAA0000u);
     const auto inside = [](int x, int y) {
         if (y < 10 || y > 19) return false;
@@ -111,7 +111,7 @@ TEST_F(SpanTriangles, DepthFillShiftsRightAndStoresTruncatedDepthTimes256)
 // Depth steps -256 per column: at (x, y) it is -256 (x - 2), for x from 2 to 9 - y.
 TEST_F(SpanTriangles, DepthFillInterpolatesAlongEdgesAndSpans)
 {
-    const Corners c = {SpanCorner{0, 0, 0.0f}, SpanCorner{8, 0, -8.0f}, SpanCorner{0, 8, 0.0f}};
+    const Corners c = {SpanCorner {0, 0, 0.0f}, SpanCorner {8, 0, -8.0f}, SpanCorner {0, 8, 0.0f}};
     drawDepthFlatTriangle(screen.data(), c.data(), kW, kH, 0x1u);
     EXPECT_TRUE(covers([](int x, int y) { return y < 8 && x >= 2 && x <= 9 - y; }, 0x1u));
     for (int y = 0; y < 8; ++y)
@@ -125,12 +125,10 @@ TEST_F(SpanTriangles, DepthFillDrawsOnlyStrictlyNearerTruncatedDepths)
         float z;
         bool drawn;
     };
-    const auto tri = [](float z) {
-        return Corners{SpanCorner{0, 0, z}, SpanCorner{8, 0, z}, SpanCorner{0, 8, z}};
-    };
+    const auto tri = [](float z) { return Corners {SpanCorner {0, 0, z}, SpanCorner {8, 0, z}, SpanCorner {0, 8, z}}; };
     drawDepthFlatTriangle(screen.data(), tri(-2.0f).data(), kW, kH, 0x1u);
     uint32_t colour = 0x10u;
-    for (const Case& k : {Case{-1.0f, false}, Case{-2.9f, false}, Case{-3.0f, true}}) {
+    for (const Case& k : {Case {-1.0f, false}, Case {-2.9f, false}, Case {-3.0f, true}}) {
         drawDepthFlatTriangle(screen.data(), tri(k.z).data(), kW, kH, colour);
         EXPECT_EQ(at(3, 1) == colour, k.drawn) << "z " << k.z;
         ++colour;
@@ -140,7 +138,7 @@ TEST_F(SpanTriangles, DepthFillDrawsOnlyStrictlyNearerTruncatedDepths)
 
 TEST_F(SpanTriangles, DepthFillClipsToTheTarget)
 {
-    const Corners c = {SpanCorner{-20, -5, -1.0f}, SpanCorner{600, -5, -1.0f}, SpanCorner{-20, 500, -1.0f}};
+    const Corners c = {SpanCorner {-20, -5, -1.0f}, SpanCorner {600, -5, -1.0f}, SpanCorner {-20, 500, -1.0f}};
     constexpr int w = 40;
     constexpr int h = 30;
     std::vector<uint32_t> small(w * h, kBackground);

@@ -23,12 +23,11 @@ TEST(Canvas, LayersCombineAsPaintOverPaintAndComeOutUnpremultiplied)
 
 TEST(Canvas, BlurSpreadsAMaskWithoutLosingItsWeight)
 {
-    Mask m{21, 21, std::vector<float>(21 * 21, 0.0f)};
+    Mask m {21, 21, std::vector<float>(21 * 21, 0.0f)};
     m.values[10 * 21 + 10] = 1.0f;
     const Mask b = blurred(m, 2);
     float sum = 0.0f;
-    for (float v : b.values)
-        sum += v;
+    for (float v : b.values) sum += v;
     EXPECT_NEAR(sum, 1.0f, 1e-5f);
     EXPECT_GT(b.at(10, 10), b.at(12, 10));
     EXPECT_FLOAT_EQ(b.at(10, 12), b.at(12, 10));

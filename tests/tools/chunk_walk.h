@@ -15,21 +15,28 @@ struct WalkedChunk {
 inline uint16_t readU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline uint32_t readU32(const uint8_t* p)
 {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16
-        | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Bytes of fields before the nested chunks; -1 for a chunk without nested chunks.
 inline long fieldBytes(uint16_t id, const uint8_t* data, size_t size)
 {
     switch (id) {
-    case 0x4D4D: case 0x3D3D: case 0x4100: case 0xAFFF: case 0xA020: case 0xA200:
-    case 0xB000: case 0xB002: case 0xB003: case 0xB004: case 0xB005:
-        return 0;
+    case 0x4D4D:
+    case 0x3D3D:
+    case 0x4100:
+    case 0xAFFF:
+    case 0xA020:
+    case 0xA200:
+    case 0xB000:
+    case 0xB002:
+    case 0xB003:
+    case 0xB004:
+    case 0xB005: return 0;
     case 0x4000: {
         size_t n = 0;
-        while (n < size && data[n] != 0)
-            ++n;
+        while (n < size && data[n] != 0) ++n;
         return static_cast<long>(n + 1);
     }
     case 0x4120: return size < 2 ? -2 : 2 + 8L * readU16(data);
@@ -66,8 +73,7 @@ inline bool walkChunk(const uint8_t* p, size_t avail, WalkedChunk& out, std::str
     out.fields.assign(data, data + fields);
     for (size_t at = fields; at < size;) {
         WalkedChunk child;
-        if (!walkChunk(data + at, size - at, child, why))
-            return false;
+        if (!walkChunk(data + at, size - at, child, why)) return false;
         at += child.length;
         out.children.push_back(std::move(child));
     }
@@ -77,6 +83,5 @@ inline bool walkChunk(const uint8_t* p, size_t avail, WalkedChunk& out, std::str
 inline void collectIds(const WalkedChunk& c, std::vector<const WalkedChunk*>& out)
 {
     out.push_back(&c);
-    for (const WalkedChunk& child : c.children)
-        collectIds(child, out);
+    for (const WalkedChunk& child : c.children) collectIds(child, out);
 }

@@ -27,11 +27,14 @@ TEST_P(SineTable, EntryIsTheScaledValueTruncatedTowardZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, SineTable,
-    testing::Values(SineCase{0, 0}, SineCase{64, 1024}, SineCase{128, 0}, SineCase{192, -1024},
-        SineCase{16, 391}, SineCase{32, 724}, SineCase{144, -391}, SineCase{160, -724}, SineCase{256, 1024},
-        SineCase{256 + 64, 0}, SineCase{256 + 128, -1024}, SineCase{256 + 16, 946},
-        SineCase{256 + 144, -946}),
-    [](const testing::TestParamInfo<SineCase>& info) { return "entry" + std::to_string(info.param.index); });
+                         testing::Values(SineCase {0, 0}, SineCase {64, 1024}, SineCase {128, 0}, SineCase {192, -1024},
+                                         SineCase {16, 391}, SineCase {32, 724}, SineCase {144, -391},
+                                         SineCase {160, -724}, SineCase {256, 1024}, SineCase {256 + 64, 0},
+                                         SineCase {256 + 128, -1024}, SineCase {256 + 16, 946},
+                                         SineCase {256 + 144, -946}),
+                         [](const testing::TestParamInfo<SineCase>& info) {
+                             return "entry" + std::to_string(info.param.index);
+                         });
 
 TEST(SineTableFile, HoldsSinesThenCosinesAsLittleEndianInt32)
 {

@@ -42,8 +42,7 @@ struct Decoded {
 bool decode(const std::string& path, Decoded& out)
 {
     CorImage* img = CorConvertImage(CorOpenImage(path.c_str(), COR_FF_AUTODETECT), COR_PF_B8G8R8A8);
-    if (!img)
-        return false;
+    if (!img) return false;
     out.width = img->getWidth();
     out.height = img->getHeight();
     const uint32_t* p = static_cast<const uint32_t*>(img->getPixels());
@@ -64,13 +63,11 @@ protected:
         dir = new std::string(makeTempDir());
         std::string error;
         generated = !dir->empty() && makeStandinData(*dir, 1, error);
-        if (!generated)
-            ADD_FAILURE() << "generation failed: " << error;
+        if (!generated) ADD_FAILURE() << "generation failed: " << error;
     }
     static void TearDownTestSuite()
     {
-        if (!dir->empty())
-            fs::remove_all(*dir);
+        if (!dir->empty()) fs::remove_all(*dir);
         delete dir;
     }
     void SetUp() override { ASSERT_TRUE(generated); }
@@ -86,11 +83,11 @@ bool StandinData::generated = false;
 TEST_F(StandinData, EveryImageOfTheListsDecodesAtTheSizeItsUseNeeds)
 {
     // Drawn by level blends: transparent where the picture under them must show.
-    const std::set<std::string> blended = {"data/mess/over2.png",
-        "data/mess/over3.png", "data/mess/over4.png", "data/mess/over5.png", "data/textpverlay/3.png",
-        "data/textpverlay/4.png", "data/textpverlay/twe.png", "data/textpverlay/2.png",
-        "data/greets/ulm.png", "data/greets/1.png", "data/greets/2.png", "data/greets/3.png",
-        "data/greets/4.png", "data/greets/5.png", "data/greets/6.png", "data/mess/credend.png"};
+    const std::set<std::string> blended = {
+        "data/mess/over2.png",    "data/mess/over3.png",    "data/mess/over4.png",      "data/mess/over5.png",
+        "data/textpverlay/3.png", "data/textpverlay/4.png", "data/textpverlay/twe.png", "data/textpverlay/2.png",
+        "data/greets/ulm.png",    "data/greets/1.png",      "data/greets/2.png",        "data/greets/3.png",
+        "data/greets/4.png",      "data/greets/5.png",      "data/greets/6.png",        "data/mess/credend.png"};
     size_t count = 0;
     for (const auto& list : imageLists())
         for (const std::string& path : list) {
@@ -111,7 +108,7 @@ TEST_F(StandinData, EveryImageOfTheListsDecodesAtTheSizeItsUseNeeds)
                 EXPECT_EQ(img.height, 384) << path;
             }
             auto [lo, hi] = std::minmax_element(img.pixels.begin(), img.pixels.end(),
-                [](uint32_t a, uint32_t b) { return (a >> 24) < (b >> 24); });
+                                                [](uint32_t a, uint32_t b) { return (a >> 24) < (b >> 24); });
             if (path == "data/mess/over1.png") {
                 // Over the whole production: faint everywhere, so every scene shows through.
                 EXPECT_LT(*lo >> 24, 32u);
@@ -135,8 +132,7 @@ TEST_F(StandinData, FlipBookFramesEachMoveOnFromTheLast)
             Decoded a, b;
             ASSERT_TRUE(decode(at(list[i]), a) && decode(at(list[(i + 1) % list.size()]), b));
             size_t changed = 0;
-            for (size_t p = 0; p < a.pixels.size(); ++p)
-                changed += a.pixels[p] != b.pixels[p];
+            for (size_t p = 0; p < a.pixels.size(); ++p) changed += a.pixels[p] != b.pixels[p];
             EXPECT_GT(changed, a.pixels.size() / 20) << list[i];
         }
 }
@@ -166,8 +162,7 @@ TEST_F(StandinData, MusicDecodesAsStereoOfAtLeast122Seconds)
     EXPECT_LT(seconds, 130.0);
     ASSERT_EQ(done, pcm.size() * 2);
     int peak = 0;
-    for (int16_t s : pcm)
-        peak = std::max(peak, std::abs(int(s)));
+    for (int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 8000);
 }
 
@@ -184,8 +179,7 @@ TEST_F(StandinData, SameSeedGivesByteIdenticalFilesAndNoOthers)
     }
     std::set<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(again))
-        if (entry.is_regular_file())
-            found.insert(fs::relative(entry.path(), again).string());
+        if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), again).string());
     fs::remove_all(again);
     EXPECT_EQ(found, expected);
     EXPECT_TRUE(expected.count(kSineTableFile));
@@ -221,8 +215,7 @@ TEST(StandinImages, PngFilesKeepEveryChannelAndDropAlphaWhenAskedTo)
     EXPECT_EQ(withAlpha.width, 3);
     EXPECT_EQ(withAlpha.height, 2);
     EXPECT_EQ(withAlpha.pixels, img.pixels);
-    for (size_t i = 0; i < img.pixels.size(); ++i)
-        EXPECT_EQ(opaque.pixels[i], img.pixels[i] | 0xFF000000u) << i;
+    for (size_t i = 0; i < img.pixels.size(); ++i) EXPECT_EQ(opaque.pixels[i], img.pixels[i] | 0xFF000000u) << i;
 }
 
 namespace {
@@ -242,16 +235,13 @@ std::string fieldString(const WalkedChunk& c) { return std::string(reinterpret_c
 
 void noteMaterial(const WalkedChunk& c, SceneFacts& f, std::set<std::string>& textured, std::string& name)
 {
-    if (c.id == 0xA000)
-        name = fieldString(c);
+    if (c.id == 0xA000) name = fieldString(c);
     if (c.id == 0xA100) {
         const int type = static_cast<int16_t>(readU16(c.fields.data()));
         f.renderTypes.insert(type);
-        if (type == 3)
-            textured.insert(name);
+        if (type == 3) textured.insert(name);
     }
-    if (c.id == 0xA300)
-        f.textures.push_back(fieldString(c));
+    if (c.id == 0xA300) f.textures.push_back(fieldString(c));
 }
 
 // A mesh under a textured material needs one texture coordinate pair per vertex.
@@ -262,15 +252,11 @@ void noteMesh(const WalkedChunk& trimesh, const std::set<std::string>& textured,
     std::vector<const WalkedChunk*> all;
     collectIds(trimesh, all);
     for (const WalkedChunk* c : all) {
-        if (c->id == 0x4110)
-            vertices = readU16(c->fields.data());
-        if (c->id == 0x4140)
-            uvs = readU16(c->fields.data());
-        if (c->id == 0x4130 && textured.count(fieldString(*c)))
-            usesTexture = true;
+        if (c->id == 0x4110) vertices = readU16(c->fields.data());
+        if (c->id == 0x4140) uvs = readU16(c->fields.data());
+        if (c->id == 0x4130 && textured.count(fieldString(*c))) usesTexture = true;
     }
-    if (usesTexture && uvs != vertices)
-        f.texturedMeshesMapped = false;
+    if (usesTexture && uvs != vertices) f.texturedMeshesMapped = false;
 }
 
 SceneFacts factsOf(const WalkedChunk& main)
@@ -287,8 +273,7 @@ SceneFacts factsOf(const WalkedChunk& main)
         f.cameraTracks += c->id == 0xB003;
         f.targetTracks += c->id == 0xB004;
         f.nodes += c->id >= 0xB001 && c->id <= 0xB007;
-        if (c->id == 0x4100)
-            noteMesh(*c, textured, f);
+        if (c->id == 0x4100) noteMesh(*c, textured, f);
     }
     return f;
 }
@@ -334,5 +319,5 @@ TEST_F(StandinData, ScenesAreWellFormedAndTakeEveryAnimationPath)
             EXPECT_TRUE(isPowerOfTwo(map.width) && isPowerOfTwo(map.height)) << name;
         }
     }
-    EXPECT_EQ(renderTypes, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(renderTypes, (std::set<int> {1, 2, 3}));
 }

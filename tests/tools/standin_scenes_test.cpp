@@ -15,8 +15,7 @@ float maxRadius(const SceneDesc& s)
 {
     float r = 0;
     for (const MeshDesc& m : s.meshes)
-        for (Vec3 v : m.vertices)
-            r = std::max(r, length(v));
+        for (Vec3 v : m.vertices) r = std::max(r, length(v));
     return r;
 }
 
@@ -24,8 +23,8 @@ float maxRadius(const SceneDesc& s)
 const float sinHalfView = std::sin(std::atan(187.5f / 256.0f));
 
 struct Box {
-    Vec3 lo{1e9f, 1e9f, 1e9f};
-    Vec3 hi{-1e9f, -1e9f, -1e9f};
+    Vec3 lo {1e9f, 1e9f, 1e9f};
+    Vec3 hi {-1e9f, -1e9f, -1e9f};
     bool contains(Vec3 p) const
     {
         return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y && p.z > lo.z && p.z < hi.z;
@@ -48,8 +47,7 @@ Vec3 keyPosition(const TrackKey& k) { return {k.value[0], k.value[1], k.value[2]
 const NodeDesc* findNode(const SceneDesc& s, uint16_t kind)
 {
     for (const NodeDesc& n : s.keyframer.nodes)
-        if (n.kind == kind)
-            return &n;
+        if (n.kind == kind) return &n;
     return nullptr;
 }
 
@@ -108,16 +106,15 @@ TEST_P(CameraFlights, LastLongerThanTheSceneIsShownAndStayInside)
     ASSERT_TRUE(eye && target);
     ASSERT_EQ(eye->position.back().frame, s.keyframer.endFrame);
     std::vector<Vec3> eyes, targets;
-    for (const TrackKey& k : eye->position)
-        eyes.push_back(keyPosition(k));
-    for (const TrackKey& k : target->position)
-        targets.push_back(keyPosition(k));
+    for (const TrackKey& k : eye->position) eyes.push_back(keyPosition(k));
+    for (const TrackKey& k : target->position) targets.push_back(keyPosition(k));
     expectViews(s, bounds(s), eyes, targets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CameraFlights,
-    testing::Values(Flight{"rooms", roomsScene, 53.6f - 36.5f, 1}, Flight{"pillarHall", pillarHallScene, 68.4f - 53.6f, 2}),
-    [](const testing::TestParamInfo<Flight>& info) { return std::string(info.param.name); });
+                         testing::Values(Flight {"rooms", roomsScene, 53.6f - 36.5f, 1},
+                                         Flight {"pillarHall", pillarHallScene, 68.4f - 53.6f, 2}),
+                         [](const testing::TestParamInfo<Flight>& info) { return std::string(info.param.name); });
 
 TEST(StandinScenes, TempleCameraLooksIntoTheTemple)
 {

@@ -15,16 +15,14 @@ namespace {
 std::vector<float> floatsAt(const std::vector<uint8_t>& bytes, size_t offset, size_t count)
 {
     std::vector<float> out;
-    for (size_t i = 0; i < count; ++i)
-        out.push_back(std::bit_cast<float>(readU32(bytes.data() + offset + 4 * i)));
+    for (size_t i = 0; i < count; ++i) out.push_back(std::bit_cast<float>(readU32(bytes.data() + offset + 4 * i)));
     return out;
 }
 
 std::vector<uint16_t> childIds(const WalkedChunk& c)
 {
     std::vector<uint16_t> ids;
-    for (const WalkedChunk& child : c.children)
-        ids.push_back(child.id);
+    for (const WalkedChunk& child : c.children) ids.push_back(child.id);
     return ids;
 }
 
@@ -32,15 +30,15 @@ std::vector<uint16_t> childIds(const WalkedChunk& c)
 
 TEST(ChunkTree, NestedLengthsAndFieldsAreLittleEndian)
 {
-    Chunk main{CHUNK_MAIN};
+    Chunk main {CHUNK_MAIN};
     addChild(main, versionChunk(3));
     addChild(addChild(main, objectChunk("ab")), lightChunk({1, 2, 3}));
     const std::vector<uint8_t> expected = {
-        0x4D, 0x4D, 0x2B, 0, 0, 0,                           // Main, 43 bytes
-        0x02, 0x00, 0x0A, 0, 0, 0, 3, 0, 0, 0,               // 3DS-Version 3
-        0x00, 0x40, 0x1B, 0, 0, 0, 'a', 'b', 0,              // Object block "ab"
-        0x00, 0x46, 0x12, 0, 0, 0,                           // Light at (1, 2, 3)
-        0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40,
+        0x4D, 0x4D, 0x2B, 0,    0, 0,                  // Main, 43 bytes
+        0x02, 0x00, 0x0A, 0,    0, 0, 3,   0,    0, 0, // 3DS-Version 3
+        0x00, 0x40, 0x1B, 0,    0, 0, 'a', 'b',  0,    // Object block "ab"
+        0x00, 0x46, 0x12, 0,    0, 0,                  // Light at (1, 2, 3)
+        0,    0,    0x80, 0x3F, 0, 0, 0,   0x40, 0, 0, 0x40, 0x40,
     };
     EXPECT_EQ(serializeChunk(main), expected);
     EXPECT_EQ(chunkLength(main), expected.size());
@@ -49,16 +47,14 @@ TEST(ChunkTree, NestedLengthsAndFieldsAreLittleEndian)
 TEST(ChunkTree, FacesCarryCornerIndicesAndEdgeFlags)
 {
     const std::vector<uint8_t> expected = {
-        0x20, 0x41, 24, 0, 0, 0, 2, 0,
-        0, 0, 1, 0, 2, 0, 6, 0,
-        2, 0, 3, 0, 0, 0, 3, 0,
+        0x20, 0x41, 24, 0, 0, 0, 2, 0, 0, 0, 1, 0, 2, 0, 6, 0, 2, 0, 3, 0, 0, 0, 3, 0,
     };
     EXPECT_EQ(serializeChunk(faceListChunk({{0, 1, 2, 0x6}, {2, 3, 0, 0x3}})), expected);
 }
 
 TEST(ChunkTree, UnwritableFileIsReported)
 {
-    EXPECT_FALSE(writeChunkFile("/nonexistent-folder/x.3ds", Chunk{CHUNK_MAIN}));
+    EXPECT_FALSE(writeChunkFile("/nonexistent-folder/x.3ds", Chunk {CHUNK_MAIN}));
 }
 
 // Track layout: flags (2), 8 unused bytes, key count (4), then per key frame (4), spline
@@ -90,9 +86,12 @@ TEST_P(TrackKeyHeader, WritesOnlyTheFlaggedFloatsInFileOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, TrackKeyHeader,
-    testing::Values(SplineCase{0x00, {}}, SplineCase{0x01, {1.5f}}, SplineCase{0x09, {1.5f, 4.5f}},
-        SplineCase{0x12, {2.5f, 5.5f}}, SplineCase{0x1F, {1.5f, 2.5f, 3.5f, 4.5f, 5.5f}}),
-    [](const testing::TestParamInfo<SplineCase>& info) { return "flags" + std::to_string(info.param.flags); });
+                         testing::Values(SplineCase {0x00, {}}, SplineCase {0x01, {1.5f}},
+                                         SplineCase {0x09, {1.5f, 4.5f}}, SplineCase {0x12, {2.5f, 5.5f}},
+                                         SplineCase {0x1F, {1.5f, 2.5f, 3.5f, 4.5f, 5.5f}}),
+                         [](const testing::TestParamInfo<SplineCase>& info) {
+                             return "flags" + std::to_string(info.param.flags);
+                         });
 
 struct TrackCase {
     uint16_t id;
@@ -115,11 +114,12 @@ TEST_P(TrackValues, EachTrackWritesItsOwnValueCount)
     EXPECT_EQ(floatsAt(bytes, 26 + perKey, c.values.size()), c.values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TrackValues,
-    testing::Values(TrackCase{CHUNK_POSITION_TRACK, positionKey(3, {1, 2, 3}), {1, 2, 3}},
-        TrackCase{CHUNK_ROTATION_TRACK, rotationKey(3, 0.5f, {0, 0, 1}), {0.5f, 0, 0, 1}},
-        TrackCase{CHUNK_SCALE_TRACK, scaleKey(3, {2, 2, 2}), {2, 2, 2}},
-        TrackCase{CHUNK_ROLL_TRACK, rollKey(3, 10), {10}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, TrackValues,
+    testing::Values(TrackCase {CHUNK_POSITION_TRACK, positionKey(3, {1, 2, 3}), {1, 2, 3}},
+                    TrackCase {CHUNK_ROTATION_TRACK, rotationKey(3, 0.5f, {0, 0, 1}), {0.5f, 0, 0, 1}},
+                    TrackCase {CHUNK_SCALE_TRACK, scaleKey(3, {2, 2, 2}), {2, 2, 2}},
+                    TrackCase {CHUNK_ROLL_TRACK, rollKey(3, 10), {10}}),
     [](const testing::TestParamInfo<TrackCase>& info) { return "id" + std::to_string(info.param.id); });
 
 class SceneLayout : public testing::Test {
@@ -128,7 +128,7 @@ protected:
     {
         SceneDesc s;
         s.materials = {{"TEX", 3, "t.png"}};
-        MeshDesc m{.name = "tri", .material = "TEX"};
+        MeshDesc m {.name = "tri", .material = "TEX"};
         m.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
         m.uvs = {{0, 0}, {1, 0}, {0, 1}};
         m.faces = {{0, 1, 2, 0x7}};
@@ -136,7 +136,7 @@ protected:
         s.lights = {{"lamp", {0, 0, 5}}};
         s.cameras = {{"cam", {0, -10, 0}, {0, 0, 0}, 0, 35}};
         s.hasKeyframer = true;
-        NodeDesc cam{.kind = CHUNK_NODE_CAMERA, .name = "cam", .hierarchy = 0};
+        NodeDesc cam {.kind = CHUNK_NODE_CAMERA, .name = "cam", .hierarchy = 0};
         cam.position = {positionKey(0, {0, -10, 0})};
         cam.roll = {rollKey(0, 0)};
         s.keyframer.nodes = {cam};
@@ -152,42 +152,41 @@ protected:
 TEST_F(SceneLayout, MainCoversTheFileAndMaterialsComeBeforeObjects)
 {
     EXPECT_EQ(main.length, bytes.size());
-    EXPECT_EQ(childIds(main), (std::vector<uint16_t>{0x0002, 0x3D3D, 0xB000}));
-    EXPECT_EQ(childIds(main.children[1]),
-        (std::vector<uint16_t>{0x3D3E, 0x0100, 0xAFFF, 0x4000, 0x4000, 0x4000}));
+    EXPECT_EQ(childIds(main), (std::vector<uint16_t> {0x0002, 0x3D3D, 0xB000}));
+    EXPECT_EQ(childIds(main.children[1]), (std::vector<uint16_t> {0x3D3E, 0x0100, 0xAFFF, 0x4000, 0x4000, 0x4000}));
 }
 
 TEST_F(SceneLayout, MaterialHoldsNameRenderTypeAndMappingFilename)
 {
     const WalkedChunk& material = main.children[1].children[2];
-    ASSERT_EQ(childIds(material), (std::vector<uint16_t>{0xA000, 0xA020, 0xA100, 0xA200}));
-    EXPECT_EQ(material.children[0].fields, (std::vector<uint8_t>{'T', 'E', 'X', 0}));
-    EXPECT_EQ(material.children[2].fields, (std::vector<uint8_t>{3, 0}));
+    ASSERT_EQ(childIds(material), (std::vector<uint16_t> {0xA000, 0xA020, 0xA100, 0xA200}));
+    EXPECT_EQ(material.children[0].fields, (std::vector<uint8_t> {'T', 'E', 'X', 0}));
+    EXPECT_EQ(material.children[2].fields, (std::vector<uint8_t> {3, 0}));
     const WalkedChunk& map = material.children[3];
-    ASSERT_EQ(childIds(map), (std::vector<uint16_t>{0x0030, 0xA300}));
-    EXPECT_EQ(map.children[1].fields, (std::vector<uint8_t>{'t', '.', 'p', 'n', 'g', 0}));
+    ASSERT_EQ(childIds(map), (std::vector<uint16_t> {0x0030, 0xA300}));
+    EXPECT_EQ(map.children[1].fields, (std::vector<uint8_t> {'t', '.', 'p', 'n', 'g', 0}));
 }
 
 TEST_F(SceneLayout, MeshListsItsMaterialInsideTheFaces)
 {
     const WalkedChunk& object = main.children[1].children[3];
-    EXPECT_EQ(object.fields, (std::vector<uint8_t>{'t', 'r', 'i', 0}));
+    EXPECT_EQ(object.fields, (std::vector<uint8_t> {'t', 'r', 'i', 0}));
     const WalkedChunk& trimesh = object.children.at(0);
-    ASSERT_EQ(childIds(trimesh), (std::vector<uint16_t>{0x4110, 0x4140, 0x4160, 0x4120}));
+    ASSERT_EQ(childIds(trimesh), (std::vector<uint16_t> {0x4110, 0x4140, 0x4160, 0x4120}));
     EXPECT_EQ(trimesh.children[1].fields.size(), 2u + 3 * 8);
     EXPECT_EQ(trimesh.children[2].fields.size(), 48u);
     const WalkedChunk& faces = trimesh.children[3];
-    ASSERT_EQ(childIds(faces), (std::vector<uint16_t>{0x4130}));
-    EXPECT_EQ(faces.children[0].fields, (std::vector<uint8_t>{'T', 'E', 'X', 0, 1, 0, 0, 0}));
+    ASSERT_EQ(childIds(faces), (std::vector<uint16_t> {0x4130}));
+    EXPECT_EQ(faces.children[0].fields, (std::vector<uint8_t> {'T', 'E', 'X', 0, 1, 0, 0, 0}));
 }
 
 TEST_F(SceneLayout, CameraNodeHasItsPositionBeforeItsRoll)
 {
     const WalkedChunk& keyframer = main.children[2];
-    ASSERT_EQ(childIds(keyframer), (std::vector<uint16_t>{0xB008, 0xB003}));
-    EXPECT_EQ(keyframer.children[0].fields, (std::vector<uint8_t>{0, 0, 0, 0, 100, 0, 0, 0}));
+    ASSERT_EQ(childIds(keyframer), (std::vector<uint16_t> {0xB008, 0xB003}));
+    EXPECT_EQ(keyframer.children[0].fields, (std::vector<uint8_t> {0, 0, 0, 0, 100, 0, 0, 0}));
     const WalkedChunk& node = keyframer.children[1];
-    EXPECT_EQ(childIds(node), (std::vector<uint16_t>{0xB030, 0xB010, 0xB020, 0xB024}));
+    EXPECT_EQ(childIds(node), (std::vector<uint16_t> {0xB030, 0xB010, 0xB020, 0xB024}));
     // Object information: name, two flag words, father -1.
-    EXPECT_EQ(node.children[1].fields, (std::vector<uint8_t>{'c', 'a', 'm', 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+    EXPECT_EQ(node.children[1].fields, (std::vector<uint8_t> {'c', 'a', 'm', 0, 0, 0, 0, 0, 0xFF, 0xFF}));
 }
