@@ -6,6 +6,7 @@
 // still drawn, since the screen keeps what they left). --hashes writes one hash per frame, with
 // rand seeded as the golden frame test seeds it, so two builds can be compared frame by frame.
 #include "core/frame_buffers.h"
+#include "production/frame_hash.h"
 #include "production/production.h"
 #include "scene3d/frustum.h"
 
@@ -38,16 +39,6 @@ double memcpyMicroseconds()
         asm volatile("" : : "r"(to.data()) : "memory");
     }
     return secondsSince(start) * 1e6 / rounds;
-}
-
-uint64_t frameHash(const PixelArray& screen)
-{
-    uint64_t hash = 14695981039346656037ull; // FNV-1a over the pixel words
-    for (int i = 0; i < screen.count; ++i) {
-        hash ^= screen.pixels[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 struct Options {

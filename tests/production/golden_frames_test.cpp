@@ -1,3 +1,4 @@
+#include "production/frame_hash.h"
 #include "tests/production/standin_production.h"
 
 #include <cinttypes>
@@ -5,16 +6,6 @@
 #include <vector>
 
 namespace {
-
-uint64_t frameHash(const PixelArray& screen)
-{
-    uint64_t hash = 14695981039346656037ull; // FNV-1a over the pixel words
-    for (int i = 0; i < screen.count; ++i) {
-        hash ^= screen.pixels[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 struct Golden {
     int frame; // at ten frames a second
