@@ -1,4 +1,5 @@
 #include "core/frame_buffers.h"
+#include "scene3d/flat_span.h"
 #include "scene3d/rasteriser_variants.h"
 
 #include <algorithm>
@@ -34,16 +35,7 @@ void depthSpan(uint32_t* pixels, int width, int height, int xa, float za, int xb
     if (first > xa) z += step * static_cast<float>(first - xa);
     uint32_t* p = pixels + y * width + first;
     float* depth = zBuffer + y * width + first;
-    int count = end - first;
-    do {
-        if (z < *depth) {
-            *p = colour;
-            *depth = z;
-        }
-        ++p;
-        ++depth;
-        z += step;
-    } while (--count);
+    fillNearer(p, depth, end - first, z, step, colour);
 }
 
 } // namespace

@@ -13,10 +13,8 @@ float startOf(const EdgeEntry& l, float step, int skip)
 
 } // namespace
 
-void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
+void fillNearer(uint32_t* p, float* z, int count, float invZ, float invZStep, uint32_t colour)
 {
-    const float invZStep = stepOf(l, r);
-    float invZ = startOf(l, invZStep, skip);
     do {
         if (invZ < *z) {
             *p = colour;
@@ -26,6 +24,12 @@ void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const E
         ++z;
         invZ += invZStep;
     } while (--count);
+}
+
+void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
+{
+    const float invZStep = stepOf(l, r);
+    fillNearer(p, z, count, startOf(l, invZStep, skip), invZStep, colour);
 }
 
 #ifdef __SSE2__

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// count >= 1 columns from p and z, 1/z from invZ up by invZStep a column (one addition each):
+// where it is below *z the column gets colour and its 1/z.
+void fillNearer(uint32_t* p, float* z, int count, float invZ, float invZStep, uint32_t colour);
 // count >= 1 columns from p and z; 1/z walks from l to r from skip columns in, one addition
 // per column; where it is below *z the column gets colour and its 1/z.
 void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour);
