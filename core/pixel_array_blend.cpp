@@ -1,6 +1,7 @@
 #include "core/pixel_array.h"
 
 #include "core/pixel_loops.h"
+#include "core/pixel_op_forms.h"
 #include "core/pixel_ops.h"
 
 #include <algorithm>
@@ -9,23 +10,20 @@
 void PixelArray::addScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
-    combinePixels(pixels, source.pixels, std::min(count, source.count),
-                  [l](auto d, auto s) { return addSaturated(d, scaleChannels(s, l)); });
+    combinePixels(pixels, source.pixels, std::min(count, source.count), AddScaled {l});
 }
 
 void PixelArray::subScaled(const PixelArray& source, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
-    combinePixels(pixels, source.pixels, std::min(count, source.count),
-                  [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
+    combinePixels(pixels, source.pixels, std::min(count, source.count), SubScaled {l});
 }
 
 void PixelArray::blendBySourceAlpha(const PixelArray& source, int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     const int cover = 510 - std::clamp(level, 0, 255);
-    combinePixels(pixels, source.pixels, std::min(count, source.count),
-                  [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
+    combinePixels(pixels, source.pixels, std::min(count, source.count), BlendByAlpha {cover});
 }
 
 void PixelArray::absDiffInto(PixelArray& target, int level) const

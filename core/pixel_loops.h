@@ -2,8 +2,10 @@
 // Loop shapes shared by the pixel operations; the per-pixel operation is a template parameter,
 // chosen once by the caller, so each operation gets its own loop with nothing checked inside.
 // An operation that also takes four pixels at once (Pixels4) runs four a step on the wide path,
-// with the last n % 4 pixels through its one-pixel form.
+// with the last n % 4 pixels through its one-pixel form. One that also takes eight (Pixels8) runs
+// eight a step on the wider path, then at most one four-pixel step, then the one-pixel form.
 #include "core/pixel_ops_wide.h"
+#include "core/pixel_ops_wider.h"
 #include "core/pixel_path.h"
 
 #include <cstdint>
@@ -22,6 +24,46 @@ concept WideCombine = requires(Op op, Pixels4 v, uint32_t* d)
 };
 #endif
 
+#ifdef PIXEL_OPS_WIDER
+template <class Op>
+concept WiderTransform = WideTransform<Op> && requires(Op op, Pixels8 v, uint32_t* d)
+{
+    storePixels8(d, op(v));
+};
+
+template <class Op>
+concept WiderCombine = WideCombine<Op> && requires(Op op, Pixels8 v, uint32_t* d)
+{
+    storePixels8(d, op(v, v));
+};
+
+// The wider loops are AVX2 functions as a whole, so the operation's forms inline into them.
+template <class Op>
+PIXELS_AVX2 void transformPixelsWider(uint32_t* d, int n, Op op)
+{
+    for (; n >= 8; n -= 8, d += 8) storePixels8(d, op(loadPixels8(d)));
+    if (n >= 4) {
+        storePixels4(d, op(loadPixels4(d)));
+        n -= 4;
+        d += 4;
+    }
+    for (; n > 0; --n, ++d) *d = op(*d);
+}
+
+template <class Op>
+PIXELS_AVX2 void combinePixelsWider(uint32_t* d, const uint32_t* s, int n, Op op)
+{
+    for (; n >= 8; n -= 8, d += 8, s += 8) storePixels8(d, op(loadPixels8(d), loadPixels8(s)));
+    if (n >= 4) {
+        storePixels4(d, op(loadPixels4(d), loadPixels4(s)));
+        n -= 4;
+        d += 4;
+        s += 4;
+    }
+    for (; n > 0; --n, ++d, ++s) *d = op(*d, *s);
+}
+#endif
+
 // One operation from a one-pixel and a four-pixel form.
 template <class... Forms>
 struct Overload : Forms... {
@@ -32,6 +74,11 @@ struct Overload : Forms... {
 template <class Op>
 inline void transformPixels(uint32_t* d, int n, Op op)
 {
+#ifdef PIXEL_OPS_WIDER
+    if constexpr (WiderTransform<Op>) {
+        if (widerPixelPath()) return transformPixelsWider(d, n, op);
+    }
+#endif
 #ifdef __SSE2__
     if constexpr (WideTransform<Op>) {
         if (widePixelPath())
@@ -41,11 +88,16 @@ inline void transformPixels(uint32_t* d, int n, Op op)
     for (; n > 0; --n, ++d) *d = op(*d);
 }
 
-// d = op(d, s) for n pixel pairs; n <= 0 does nothing. s is read before d is written, four at a
-// time on the wide path, so s may equal d but not overlap it otherwise.
+// d = op(d, s) for n pixel pairs; n <= 0 does nothing. s is read before d is written, four or
+// eight at a time on the wide paths, so s may equal d but not overlap it otherwise.
 template <class Op>
 inline void combinePixels(uint32_t* d, const uint32_t* s, int n, Op op)
 {
+#ifdef PIXEL_OPS_WIDER
+    if constexpr (WiderCombine<Op>) {
+        if (widerPixelPath()) return combinePixelsWider(d, s, n, op);
+    }
+#endif
 #ifdef __SSE2__
     if constexpr (WideCombine<Op>) {
         if (widePixelPath())

@@ -1,7 +1,7 @@
 #include "core/pixel_window.h"
 
 #include "core/pixel_loops.h"
-#include "core/pixel_ops.h"
+#include "core/pixel_op_forms.h"
 
 void copyWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
@@ -10,10 +10,10 @@ void copyWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, 
 
 void addWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
-    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](auto d, auto s) { return addSaturated(d, s); });
+    combineWindow(dst, w, h, x, y, src, srcW, srcH, AddPixel {});
 }
 
 void subWindow(uint32_t* dst, int w, int h, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
-    combineWindow(dst, w, h, x, y, src, srcW, srcH, [](auto d, auto s) { return subSaturated(d, s); });
+    combineWindow(dst, w, h, x, y, src, srcW, srcH, SubPixel {});
 }

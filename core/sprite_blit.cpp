@@ -4,6 +4,7 @@
 #include "core/frame_size.h"
 #include "core/pixel_array.h"
 #include "core/pixel_loops.h"
+#include "core/pixel_op_forms.h"
 #include "core/pixel_ops.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@ uint32_t tint(uint32_t colour, uint32_t v)
 
 // Per channel (red, green, blue) trunc((c / 255.0) * level), alpha 0. The double quotient and
 // product round differently from c * level / 255: for a few channel values of a few levels they
-// land one below it. The plain form keeps a table in their exact order; the four-pixel form divides
-// in integers and steps those values down.
+// land one below it. The plain form keeps a table in their exact order; the four- and eight-pixel
+// forms divide in integers and step those values down.
 class LevelQuotients {
 public:
     explicit LevelQuotients(int level)
@@ -61,6 +62,14 @@ public:
         return clearAlpha(_mm_packus_epi16(lo, quotients(_mm_unpackhi_epi8(s, zero))));
     }
 #endif
+#ifdef PIXEL_OPS_WIDER
+    PIXELS_AVX2 Pixels8 channels(Pixels8 s) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i lo = quotients(_mm256_unpacklo_epi8(s, zero));
+        return clearAlpha(_mm256_packus_epi16(lo, quotients(_mm256_unpackhi_epi8(s, zero))));
+    }
+#endif
 
 private:
     // No level has more than two lowered values.
@@ -85,6 +94,30 @@ private:
         return q;
     }
 #endif
+#ifdef PIXEL_OPS_WIDER
+    // quotients of sixteen channels.
+    PIXELS_AVX2 __m256i quotients(__m256i c) const
+    {
+        const __m256i x = _mm256_mullo_epi16(c, _mm256_broadcastsi128_si256(level16));
+        __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+        for (const __m128i& l : lowered16)
+            q = _mm256_add_epi16(q, _mm256_cmpeq_epi16(c, _mm256_broadcastsi128_si256(l)));
+        return q;
+    }
+#endif
+};
+
+// d = min(d + q.channels(s), 255) per byte.
+struct AddQuotients {
+    const LevelQuotients& q;
+    template <class P>
+    P operator()(P d, P s) const
+    {
+        return addSaturated(d, q.channels(s));
+    }
+#ifdef PIXEL_OPS_WIDER
+    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, q.channels(s)); }
+#endif
 };
 
 } // namespace
@@ -104,36 +137,30 @@ void blitKeyed(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* 
 void blitAlpha(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH)
 {
     blitSprite(dst, dstW, std::min(dstW, kFrameWidth), std::min(dstH, kFrameHeight), x, y, src, srcW, srcH,
-               [](auto d, auto s) { return blendByAlpha(d, s, 255); });
+               BlendByAlpha {255});
 }
 
 void blitAlphaLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     // Any level <= 0 already gives f = 255; raising it to 0 keeps 510 - a - level from overflowing.
     const int cover = 510 - std::clamp(level, 0, 255);
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-               [cover](auto d, auto s) { return blendByAlpha(d, s, cover); });
+    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, BlendByAlpha {cover});
 }
 
 void blitAddLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     const LevelQuotients q(std::clamp(level, 0, 255));
-    const auto plain = [&q](uint32_t d, uint32_t s) { return addSaturated(d, q.channels(s)); };
-#ifdef __SSE2__
-    if (q.wide()) {
-        blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-                   Overload {plain, [&q](Pixels4 d, Pixels4 s) { return addSaturated(d, q.channels(s)); }});
-        return;
-    }
-#endif
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, plain);
+    const AddQuotients add {q};
+    if (q.wide())
+        blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, add);
+    else
+        blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, [&add](uint32_t d, uint32_t s) { return add(d, s); });
 }
 
 void blitSubLevel(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH, int level)
 {
     const uint32_t l = static_cast<uint32_t>(std::clamp(level, 0, 255));
-    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH,
-               [l](auto d, auto s) { return subSaturated(d, scaleChannels(s, l)); });
+    blitSprite(dst, dstW, dstW, dstH, x, y, src, srcW, srcH, SubScaled {l});
 }
 
 void blitTinted(uint32_t* dst, int dstW, int dstH, int x, int y, const uint32_t* src, int srcW, int srcH,

@@ -1,5 +1,6 @@
-// The wide pixel loops against the plain ones: each operation run on both paths over the same
-// inputs must leave the same bytes, guard pixels included.
+// The wide and wider pixel loops against the plain ones: each operation run on every path this
+// machine has, over the same inputs, must leave the bytes the plain path leaves, guard pixels
+// included.
 #include "core/pixel_array.h"
 #include "core/pixel_fill_blend.h"
 #include "core/pixel_path.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int kGuard = 5; // pixels past the end that no operation may touch
+constexpr int kGuard = 5;  // pixels past the end that no operation may touch
+constexpr int kStarts = 8; // start offsets: every place in an eight-pixel step
 constexpr int kLevels[] = {-1000, -1, 0, 1, 2, 127, 128, 200, 254, 255, 256, 1000};
 
 // The bytes the tests lean on: both ends, both sides of the middle, and their neighbours.
@@ -85,39 +87,43 @@ std::string hex(uint32_t v)
     return text;
 }
 
-// Runs c on both paths from the same buffers, d starting dOffset and s sOffset pixels in.
-// Returns "" when they agree, else the inputs and both outputs at the first difference.
+// Runs c on every path from the same buffers, d starting dOffset and s sOffset pixels in.
+// Returns "" when all agree with the plain path, else the inputs and both outputs at the first
+// difference.
 std::string comparePaths(const ArrayCase& c, const std::vector<uint32_t>& d, const std::vector<uint32_t>& s, int n,
                          int dOffset, int sOffset, int level, uint32_t colour)
 {
     std::vector<uint32_t> plain = d;
-    std::vector<uint32_t> wide = d;
     {
         const PixelPathScope path(PixelPath::Plain);
         c.run(plain.data() + dOffset, s.data() + sOffset, n, level, colour);
     }
-    {
-        const PixelPathScope path(PixelPath::Wide);
-        c.run(wide.data() + dOffset, s.data() + sOffset, n, level, colour);
-    }
-    for (size_t i = 0; i < d.size(); ++i) {
-        if (plain[i] == wide[i]) continue;
-        const int k = static_cast<int>(i) - dOffset;
-        const uint32_t source = k >= 0 && k + sOffset < static_cast<int>(s.size()) ? s[k + sOffset] : 0;
-        return std::string(c.name) + " n=" + std::to_string(n) + " offsets " + std::to_string(dOffset) + "/" +
-               std::to_string(sOffset) + " level " + std::to_string(level) + " colour " + hex(colour) + ": pixel " +
-               std::to_string(k) + " d " + hex(d[i]) + " s " + hex(source) + " plain " + hex(plain[i]) + " wide " +
-               hex(wide[i]);
+    for (PixelPath p : runnablePixelPaths()) {
+        std::vector<uint32_t> out = d;
+        {
+            const PixelPathScope path(p);
+            c.run(out.data() + dOffset, s.data() + sOffset, n, level, colour);
+        }
+        for (size_t i = 0; i < d.size(); ++i) {
+            if (plain[i] == out[i]) continue;
+            const int k = static_cast<int>(i) - dOffset;
+            const uint32_t source = k >= 0 && k + sOffset < static_cast<int>(s.size()) ? s[k + sOffset] : 0;
+            return std::string(c.name) + " n=" + std::to_string(n) + " offsets " + std::to_string(dOffset) + "/" +
+                   std::to_string(sOffset) + " level " + std::to_string(level) + " colour " + hex(colour) + ": pixel " +
+                   std::to_string(k) + " d " + hex(d[i]) + " s " + hex(source) + " plain " + hex(plain[i]) + " " +
+                   pixelPathName(p) + " " + hex(out[i]);
+        }
     }
     return "";
 }
 
 // "" when equal, else the first differing pixel of both.
-std::string firstDifference(const std::vector<uint32_t>& plain, const std::vector<uint32_t>& wide)
+std::string firstDifference(const std::vector<uint32_t>& plain, const std::vector<uint32_t>& other, PixelPath path)
 {
     for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != wide[i])
-            return "pixel " + std::to_string(i) + " plain " + hex(plain[i]) + " wide " + hex(wide[i]);
+        if (plain[i] != other[i])
+            return "pixel " + std::to_string(i) + " plain " + hex(plain[i]) + " " + pixelPathName(path) + " " +
+                   hex(other[i]);
     return "";
 }
 
@@ -138,8 +144,8 @@ TEST(PixelPaths, ArrayOperationsAgreeOnEveryTailLengthStartAndLevel)
     std::mt19937 rng(11);
     for (const ArrayCase& c : kArrayCases) {
         for (int n = 0; n <= 17; ++n) {
-            for (int dOffset = 0; dOffset < 4; ++dOffset) {
-                for (int sOffset = 0; sOffset < 4; ++sOffset) {
+            for (int dOffset = 0; dOffset < kStarts; ++dOffset) {
+                for (int sOffset = 0; sOffset < kStarts; ++sOffset) {
                     const std::vector<uint32_t> d = edgyPixels(rng, dOffset + n + kGuard);
                     const std::vector<uint32_t> s = edgyPixels(rng, sOffset + n);
                     for (int level : kLevels) {
@@ -166,25 +172,30 @@ TEST(PixelPaths, BlendsAgreeOnEveryAlphaAndLevel)
     }
 }
 
-TEST(PixelPaths, SeededRandomRunsGiveOneChecksumOnBothPaths)
+// The checksum of seeded random runs of every array operation on one path.
+uint64_t randomRunsChecksum(PixelPath p)
 {
-    uint64_t hashes[2] = {14695981039346656037ull, 14695981039346656037ull};
-    const PixelPath paths[2] = {PixelPath::Plain, PixelPath::Wide};
-    for (int p = 0; p < 2; ++p) {
-        const PixelPathScope path(paths[p]);
-        std::mt19937 rng(2024);
-        for (int round = 0; round < 3000; ++round) {
-            const ArrayCase& c = kArrayCases[rng() % std::size(kArrayCases)];
-            const int n = static_cast<int>(rng() % 700);
-            const int offset = static_cast<int>(rng() % 4);
-            std::vector<uint32_t> d = edgyPixels(rng, n + offset);
-            const std::vector<uint32_t> s = edgyPixels(rng, n + offset);
-            const int level = static_cast<int>(rng() % 300) - 20;
-            c.run(d.data() + offset, s.data(), n, level, static_cast<uint32_t>(rng()));
-            hashes[p] = fold(hashes[p], d);
-        }
+    const PixelPathScope path(p);
+    uint64_t hash = 14695981039346656037ull;
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 3000; ++round) {
+        const ArrayCase& c = kArrayCases[rng() % std::size(kArrayCases)];
+        const int n = static_cast<int>(rng() % 700);
+        const int offset = static_cast<int>(rng() % kStarts);
+        std::vector<uint32_t> d = edgyPixels(rng, n + offset);
+        const std::vector<uint32_t> s = edgyPixels(rng, n + offset);
+        const int level = static_cast<int>(rng() % 300) - 20;
+        c.run(d.data() + offset, s.data(), n, level, static_cast<uint32_t>(rng()));
+        hash = fold(hash, d);
     }
-    EXPECT_EQ(hashes[0], hashes[1]) << "expected the plain checksum " << hashes[0] << ", got " << hashes[1];
+    return hash;
+}
+
+TEST(PixelPaths, SeededRandomRunsGiveOneChecksumOnEveryPath)
+{
+    const uint64_t plain = randomRunsChecksum(PixelPath::Plain);
+    for (PixelPath p : runnablePixelPaths())
+        EXPECT_EQ(randomRunsChecksum(p), plain) << pixelPathName(p) << " against the plain checksum";
 }
 
 TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
@@ -209,18 +220,24 @@ TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
     std::mt19937 rng(13);
     for (const auto& b : blits) {
         for (const Position& at : kPositions) {
-            for (int sw : {1, 3, 4, 5, 9, 16, 17, 40}) {
+            for (int sw : {1, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 40}) {
                 const int sh = 1 + static_cast<int>(rng() % 30);
                 const std::vector<uint32_t> s = edgyPixels(rng, sw * sh);
                 const std::vector<uint32_t> d = edgyPixels(rng, kDstW * kDstH);
                 const int level = kLevels[rng() % std::size(kLevels)];
-                std::vector<uint32_t> out[2] = {d, d};
-                for (int p = 0; p < 2; ++p) {
-                    const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
-                    b.blit(out[p].data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
+                std::vector<uint32_t> plain = d;
+                {
+                    const PixelPathScope path(PixelPath::Plain);
+                    b.blit(plain.data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
                 }
-                ASSERT_EQ(firstDifference(out[0], out[1]), "") << b.name << " at " << at.x << ", " << at.y << " of a "
-                                                               << sw << " x " << sh << " source, level " << level;
+                for (PixelPath p : runnablePixelPaths()) {
+                    std::vector<uint32_t> out = d;
+                    const PixelPathScope path(p);
+                    b.blit(out.data(), kDstW, kDstH, at.x, at.y, s.data(), sw, sh, level);
+                    ASSERT_EQ(firstDifference(plain, out, p), "")
+                        << b.name << " at " << at.x << ", " << at.y << " of a " << sw << " x " << sh
+                        << " source, level " << level;
+                }
             }
         }
     }
@@ -228,16 +245,21 @@ TEST(PixelPaths, WindowsAndSpriteBlitsAgreeWherePartlyOffTheDestination)
 
 TEST(PixelPaths, AddLevelBlitAgreesForEveryChannelValueAndLevel)
 {
-    // The wide form divides in integers and corrects the few values the double product lowers.
+    // The wide forms divide in integers and correct the few values the double product lowers.
     std::vector<uint32_t> s(256);
     for (int c = 0; c < 256; ++c) s[c] = argb(c ^ 0x5A, c, 255 - c, c ^ 0x81);
     for (int level = -1; level <= 256; ++level) {
-        std::vector<uint32_t> out[2] = {std::vector<uint32_t>(256, 0), std::vector<uint32_t>(256, 0)};
-        for (int p = 0; p < 2; ++p) {
-            const PixelPathScope path(p == 0 ? PixelPath::Plain : PixelPath::Wide);
-            blitAddLevel(out[p].data(), 256, 1, 0, 0, s.data(), 256, 1, level);
+        std::vector<uint32_t> plain(256, 0);
+        {
+            const PixelPathScope path(PixelPath::Plain);
+            blitAddLevel(plain.data(), 256, 1, 0, 0, s.data(), 256, 1, level);
         }
-        for (int c = 0; c < 256; ++c)
-            ASSERT_EQ(hex(out[0][c]), hex(out[1][c])) << "level " << level << " channel " << c;
+        for (PixelPath p : runnablePixelPaths()) {
+            std::vector<uint32_t> out(256, 0);
+            const PixelPathScope path(p);
+            blitAddLevel(out.data(), 256, 1, 0, 0, s.data(), 256, 1, level);
+            for (int c = 0; c < 256; ++c)
+                ASSERT_EQ(hex(plain[c]), hex(out[c])) << pixelPathName(p) << " level " << level << " channel " << c;
+        }
     }
 }
