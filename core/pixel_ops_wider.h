@@ -47,23 +47,23 @@ PIXELS_AVX2 inline Pixels8 scaleChannels(Pixels8 s, uint32_t level)
     return clearAlpha(_mm256_packus_epi16(lo, hi));
 }
 
-// Four pixels as sixteen 16-bit lanes: (s * (255 - f) + d * f) >> 8 per lane, f taken per pixel
-// as min(cover - alpha of s, 255). Every sum stays below 255 * 255 + 1, so unsigned 16 bits hold it.
-PIXELS_AVX2 inline __m256i blendHalf(__m256i s, __m256i d, __m256i cover)
-{
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m256i f = _mm256_min_epi16(_mm256_sub_epi16(cover, alpha), _mm256_set1_epi16(255));
-    const __m256i sf = _mm256_sub_epi16(_mm256_set1_epi16(255), f);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, sf), _mm256_mullo_epi16(d, f)), 8);
-}
-
-// blendByAlpha of eight pixels.
+// blendByAlpha of eight pixels. Each pixel's 32 bits hold two 16-bit lanes: blue and red as they
+// lie, green shifted down (alpha beside it, masked off at the end). Every sum stays below
+// 255 * 255 + 1, so unsigned 16 bits hold it; no byte is unpacked or packed.
 PIXELS_AVX2 inline Pixels8 blendByAlpha(Pixels8 d, Pixels8 s, int cover)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i c = _mm256_set1_epi16(static_cast<short>(cover));
-    const __m256i lo = blendHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), c);
-    const __m256i hi = blendHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), c);
-    return clearAlpha(_mm256_packus_epi16(lo, hi));
+    const __m256i blueRed = _mm256_set1_epi32(0x00FF00FF);
+    // Each pixel's alpha byte into both of its lanes, the high bytes zero.
+    const __m256i alphaTwice = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i alpha = _mm256_shuffle_epi8(s, alphaTwice);
+    const __m256i f = _mm256_min_epi16(_mm256_sub_epi16(_mm256_set1_epi16(static_cast<short>(cover)), alpha),
+                                       _mm256_set1_epi16(255));
+    const __m256i sf = _mm256_sub_epi16(blueRed, f);                     // 255 - f in both lanes
+    const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, blueRed), sf),
+                                        _mm256_mullo_epi16(_mm256_and_si256(d, blueRed), f));
+    const __m256i g = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), sf),
+                                       _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), f));
+    return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_and_si256(g, _mm256_set1_epi32(0x0000FF00)));
 }
 #endif
