@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-void fillPixels(uint32_t* p, int n, uint32_t colour)
-{
-    if (n > 0) std::fill_n(p, n, colour);
-}
+void fillPixels(uint32_t* p, int n, uint32_t colour) { transformPixels(p, n, FillColour {colour}); }
 
 void addFillPixels(uint32_t* p, int n, uint32_t colour) { transformPixels(p, n, AddColour {colour}); }
 

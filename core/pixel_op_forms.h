@@ -97,3 +97,15 @@ struct SubScaled {
     PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return subSaturated(d, scaleChannels(s, level)); }
 #endif
 };
+
+// d = colour.
+struct FillColour {
+    uint32_t colour;
+    uint32_t operator()(uint32_t) const { return colour; }
+#ifdef __SSE2__
+    Pixels4 operator()(Pixels4) const { return _mm_set1_epi32(static_cast<int>(colour)); }
+#endif
+#ifdef PIXEL_OPS_WIDER
+    PIXELS_AVX2 Pixels8 operator()(Pixels8) const { return _mm256_set1_epi32(static_cast<int>(colour)); }
+#endif
+};

@@ -61,6 +61,7 @@ struct ArrayCase {
 const ArrayCase kArrayCases[] = {
     {"addPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { addPixels(d, s, n); }},
     {"subPixels", [](uint32_t* d, const uint32_t* s, int n, int, uint32_t) { subPixels(d, s, n); }},
+    {"fillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { fillPixels(d, n, c); }},
     {"addFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { addFillPixels(d, n, c); }},
     {"subFillPixels", [](uint32_t* d, const uint32_t*, int n, int, uint32_t c) { subFillPixels(d, n, c); }},
     {"blendPixelsBySourceAlpha",
