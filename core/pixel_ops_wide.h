@@ -31,24 +31,22 @@ inline Pixels4 scaleChannels(Pixels4 s, uint32_t level)
     return clearAlpha(_mm_packus_epi16(lo, hi));
 }
 
-// Two pixels as eight 16-bit lanes: (s * (255 - f) + d * f) >> 8 per lane, f taken per pixel as
-// min(cover - alpha of s, 255). Every sum stays below 255 * 255 + 1, so unsigned 16 bits hold it.
-inline __m128i blendHalf(__m128i s, __m128i d, __m128i cover)
-{
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i f = _mm_min_epi16(_mm_sub_epi16(cover, alpha), _mm_set1_epi16(255));
-    const __m128i sf = _mm_sub_epi16(_mm_set1_epi16(255), f);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, sf), _mm_mullo_epi16(d, f)), 8);
-}
-
-// blendByAlpha of four pixels.
+// blendByAlpha of four pixels. Each pixel's 32 bits hold two 16-bit lanes: blue and red as they
+// lie, green shifted down (alpha beside it, masked off at the end). Every sum stays below
+// 255 * 255 + 1, so unsigned 16 bits hold it; no byte is unpacked or packed.
 inline Pixels4 blendByAlpha(Pixels4 d, Pixels4 s, int cover)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i c = _mm_set1_epi16(static_cast<short>(cover));
-    const __m128i lo = blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), c);
-    const __m128i hi = blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), c);
-    return clearAlpha(_mm_packus_epi16(lo, hi));
+    const __m128i blueRed = _mm_set1_epi32(0x00FF00FF);
+    const __m128i sGreen = _mm_srli_epi16(s, 8);
+    // Each pixel's alpha (its high lane of sGreen) into both of its lanes.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sGreen, 0xF5), 0xF5);
+    // 255 - f = max(alpha - (cover - 255), 0), cover - 255 being at least 0.
+    const __m128i sf = _mm_subs_epu16(alpha, _mm_set1_epi16(static_cast<short>(cover - 255)));
+    const __m128i f = _mm_sub_epi16(blueRed, sf);
+    const __m128i rb =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(s, blueRed), sf), _mm_mullo_epi16(_mm_and_si128(d, blueRed), f));
+    const __m128i g = _mm_add_epi16(_mm_mullo_epi16(sGreen, sf), _mm_mullo_epi16(_mm_srli_epi16(d, 8), f));
+    return _mm_or_si128(_mm_srli_epi16(rb, 8), _mm_and_si128(g, _mm_set1_epi32(0x0000FF00)));
 }
 
 // Per channel (red, green, blue): (a + b) >> 1; alpha 0. The rounding-up average less the bit

@@ -57,9 +57,9 @@ PIXELS_AVX2 inline Pixels8 blendByAlpha(Pixels8 d, Pixels8 s, int cover)
     const __m256i alphaTwice = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
                                                 -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
     const __m256i alpha = _mm256_shuffle_epi8(s, alphaTwice);
-    const __m256i f =
-        _mm256_min_epi16(_mm256_sub_epi16(_mm256_set1_epi16(static_cast<short>(cover)), alpha), _mm256_set1_epi16(255));
-    const __m256i sf = _mm256_sub_epi16(blueRed, f); // 255 - f in both lanes
+    // 255 - f = max(alpha - (cover - 255), 0), cover - 255 being at least 0.
+    const __m256i sf = _mm256_subs_epu16(alpha, _mm256_set1_epi16(static_cast<short>(cover - 255)));
+    const __m256i f = _mm256_sub_epi16(blueRed, sf);
     const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, blueRed), sf),
                                         _mm256_mullo_epi16(_mm256_and_si256(d, blueRed), f));
     const __m256i g = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), sf),
