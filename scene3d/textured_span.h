@@ -1,6 +1,7 @@
 #pragma once
 // The row loop of the perspective-correct textured fill: a plain reference and a fast path
 // that must write exactly the same pixels and depths.
+#include "scene3d/rasterisers.h"
 #include "scene3d/triangle_setup.h"
 
 #include <cstdint>
@@ -25,3 +26,10 @@ void texturedSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, con
 // plain loop elsewhere.
 void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                       const TexelSource& t);
+// texturedSpanPlain with AVX2: eight columns a step (four for a rest of up to four), nearer
+// columns found, textured and written through lane masks, nothing read or written past the
+// span. Only where the processor has AVX2 (widerPixelPath).
+void texturedSpanWider(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
+                       const TexelSource& t);
+// The textured fill's rows through texturedSpanWider's loop, all inside one AVX2 function.
+void fillTexturedTriangleWider(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const TexelSource& t);
