@@ -31,5 +31,18 @@ void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, cons
 // span. Only where the processor has AVX2 (widerPixelPath).
 void texturedSpanWider(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                        const TexelSource& t);
-// The textured fill's rows through texturedSpanWider's loop, all inside one AVX2 function.
+// One row for texturedSpanPairWider: as texturedSpanPlain's arguments; count 0 draws nothing.
+struct TexturedRow {
+    uint32_t* p;
+    float* z;
+    int count;
+    const EdgeEntry* l;
+    const EdgeEntry* r;
+    int skip;
+};
+// Two rows of texturedSpanWider at once, their walks sharing registers and steps; the rows must
+// not overlap. The fill draws its rows two by two this way.
+void texturedSpanPairWider(const TexturedRow& a, const TexturedRow& b, const TexelSource& t);
+// The textured fill's rows two by two through texturedSpanPairWider's loop, all inside one AVX2
+// function.
 void fillTexturedTriangleWider(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const TexelSource& t);

@@ -59,56 +59,112 @@ MORVANE_AVX2_INLINE void drawNearer4(uint32_t* p, float* z, __m128 invZ, __m128 
     _mm_maskstore_ps(z, nearer, invZ);
 }
 
-// texturedSpanPlain's row: 1/z, u/z and v/z side by side (LaneWalk), one addition per column; eight columns a step
-// while more than four are left, then one step of four, so a short span walks no further than four columns.
-MORVANE_AVX2_INLINE void texturedRow(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
-                                     const TexelLanes& t)
+// One row to draw: its first column and count, and its walk.
+struct RowWalk {
+    uint32_t* p;
+    float* z;
+    int count;
+    LaneWalk walk;
+};
+
+MORVANE_AVX2_INLINE RowWalk rowWalkOf(const TexturedRow& row)
 {
-    const LaneWalk lanes = laneWalkOf(l, r, skip);
-    const __m128 step = lanes.step;
-    __m128 walk = lanes.start;
-    for (; count > kWiderShortLanes; count -= kWiderLanes, p += kWiderLanes, z += kWiderLanes) {
-        __m128 c[kWiderLanes];
-        for (__m128& column : c) {
-            column = walk;
-            walk = _mm_add_ps(walk, step);
-        }
-        // Columns to lanes: columns 0-3 in the low half, 4-7 in the high half.
-        const __m256 a0 = _mm256_set_m128(c[4], c[0]);
-        const __m256 a1 = _mm256_set_m128(c[5], c[1]);
-        const __m256 a2 = _mm256_set_m128(c[6], c[2]);
-        const __m256 a3 = _mm256_set_m128(c[7], c[3]);
-        const __m256 low01 = _mm256_unpacklo_ps(a0, a1);
-        const __m256 low23 = _mm256_unpacklo_ps(a2, a3);
-        const __m256 high01 = _mm256_unpackhi_ps(a0, a1);
-        const __m256 high23 = _mm256_unpackhi_ps(a2, a3);
-        drawNearer8(p, z, _mm256_shuffle_ps(low01, low23, 0x44), _mm256_shuffle_ps(low01, low23, 0xEE),
-                    _mm256_shuffle_ps(high01, high23, 0x44), liveLanes8(count), t);
-    }
-    if (count <= 0) return;
-    __m128 c0 = walk;
-    __m128 c1 = walk = _mm_add_ps(walk, step);
-    __m128 c2 = walk = _mm_add_ps(walk, step);
-    __m128 c3 = _mm_add_ps(walk, step);
-    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-    drawNearer4(p, z, c0, c1, c2, liveLanes4(count), t);
+    return {row.p, row.z, row.count, laneWalkOf(*row.l, *row.r, row.skip)};
 }
+
+// Four registers of [1/z, u/z, v/z, -] per half to 1/z, u/z and v/z in lanes.
+MORVANE_AVX2_INLINE void columnsToLanes(const __m256* c, __m256& invZ, __m256& uOverZ, __m256& vOverZ)
+{
+    const __m256 low01 = _mm256_unpacklo_ps(c[0], c[1]);
+    const __m256 low23 = _mm256_unpacklo_ps(c[2], c[3]);
+    const __m256 high01 = _mm256_unpackhi_ps(c[0], c[1]);
+    const __m256 high23 = _mm256_unpackhi_ps(c[2], c[3]);
+    invZ = _mm256_shuffle_ps(low01, low23, 0x44);
+    uOverZ = _mm256_shuffle_ps(low01, low23, 0xEE);
+    vOverZ = _mm256_shuffle_ps(high01, high23, 0x44);
+}
+
+// Two rows of texturedSpanPlain at once: their walks side by side in one register (a in the low
+// half, b in the high), one addition per column, so each row's values come from its own chain
+// while the rows share the additions and the loop. Eight columns a step while either row has
+// more than four left, then one step of four, so a short row walks no further than four
+// columns. A row that has ended has no live lane and touches nothing.
+MORVANE_AVX2_INLINE void texturedRowPair(RowWalk a, RowWalk b, const TexelLanes& t)
+{
+    __m256 walk = _mm256_set_m128(b.walk.start, a.walk.start);
+    const __m256 step = _mm256_set_m128(b.walk.step, a.walk.step);
+    for (; a.count > kWiderShortLanes || b.count > kWiderShortLanes; a.count -= kWiderLanes, b.count -= kWiderLanes,
+                                                                     a.p += kWiderLanes, a.z += kWiderLanes,
+                                                                     b.p += kWiderLanes, b.z += kWiderLanes) {
+        __m256 c[kWiderLanes];
+        for (__m256& column : c) {
+            column = walk;
+            walk = _mm256_add_ps(walk, step);
+        }
+        // Per row, columns 0-3 in the low half and 4-7 in the high half.
+        __m256 rowA[kWiderShortLanes];
+        __m256 rowB[kWiderShortLanes];
+        for (int k = 0; k < kWiderShortLanes; ++k) {
+            rowA[k] = _mm256_permute2f128_ps(c[k], c[k + kWiderShortLanes], 0x20);
+            rowB[k] = _mm256_permute2f128_ps(c[k], c[k + kWiderShortLanes], 0x31);
+        }
+        __m256 invZ;
+        __m256 uOverZ;
+        __m256 vOverZ;
+        columnsToLanes(rowA, invZ, uOverZ, vOverZ);
+        drawNearer8(a.p, a.z, invZ, uOverZ, vOverZ, liveLanes8(a.count), t);
+        columnsToLanes(rowB, invZ, uOverZ, vOverZ);
+        drawNearer8(b.p, b.z, invZ, uOverZ, vOverZ, liveLanes8(b.count), t);
+    }
+    if (a.count <= 0 && b.count <= 0) return;
+    __m256 c[kWiderShortLanes];
+    for (__m256& column : c) {
+        column = walk;
+        walk = _mm256_add_ps(walk, step);
+    }
+    // Row a's four columns in the low halves, row b's in the high.
+    __m256 invZ;
+    __m256 uOverZ;
+    __m256 vOverZ;
+    columnsToLanes(c, invZ, uOverZ, vOverZ);
+    drawNearer4(a.p, a.z, _mm256_castps256_ps128(invZ), _mm256_castps256_ps128(uOverZ), _mm256_castps256_ps128(vOverZ),
+                liveLanes4(a.count), t);
+    drawNearer4(b.p, b.z, _mm256_extractf128_ps(invZ, 1), _mm256_extractf128_ps(uOverZ, 1),
+                _mm256_extractf128_ps(vOverZ, 1), liveLanes4(b.count), t);
+}
+
+// A row that draws nothing, to go beside a row left without a partner.
+MORVANE_AVX2_INLINE RowWalk noRowBeside(const RowWalk& row) { return {row.p, row.z, 0, row.walk}; }
 
 } // namespace
 
 MORVANE_AVX2 void texturedSpanWider(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                                     const TexelSource& t)
 {
-    texturedRow(p, z, count, l, r, skip, texelLanesOf(t));
+    const RowWalk row = rowWalkOf({p, z, count, &l, &r, skip});
+    texturedRowPair(row, noRowBeside(row), texelLanesOf(t));
+}
+
+MORVANE_AVX2 void texturedSpanPairWider(const TexturedRow& a, const TexturedRow& b, const TexelSource& t)
+{
+    texturedRowPair(rowWalkOf(a), rowWalkOf(b), texelLanesOf(t));
 }
 
 MORVANE_AVX2 void fillTexturedTriangleWider(uint32_t* pixels, int width, int height, const ScreenVertex v[3],
                                             const TexelSource& t)
 {
     const TexelLanes lanes = texelLanesOf(t);
+    RowWalk waiting {};
+    bool isWaiting = false;
     fillTriangleRows(pixels, width, height, v,
-                     [&lanes](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip)
-                         MORVANE_AVX2_ALWAYS_INLINE { texturedRow(p, z, count, l, r, skip, lanes); });
+                     [&](uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip)
+                         MORVANE_AVX2_ALWAYS_INLINE {
+                             const RowWalk row = rowWalkOf({p, z, count, &l, &r, skip});
+                             if (isWaiting) texturedRowPair(waiting, row, lanes);
+                             waiting = row;
+                             isWaiting = !isWaiting;
+                         });
+    if (isWaiting) texturedRowPair(waiting, noRowBeside(waiting), lanes);
 }
 
 #else
@@ -117,6 +173,12 @@ void texturedSpanWider(uint32_t* p, float* z, int count, const EdgeEntry& l, con
                        const TexelSource& t)
 {
     texturedSpanFast(p, z, count, l, r, skip, t);
+}
+
+void texturedSpanPairWider(const TexturedRow& a, const TexturedRow& b, const TexelSource& t)
+{
+    if (a.count > 0) texturedSpanFast(a.p, a.z, a.count, *a.l, *a.r, a.skip, t);
+    if (b.count > 0) texturedSpanFast(b.p, b.z, b.count, *b.l, *b.r, b.skip, t);
 }
 
 void fillTexturedTriangleWider(uint32_t* pixels, int width, int height, const ScreenVertex v[3], const TexelSource& t)

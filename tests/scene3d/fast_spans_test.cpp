@@ -104,6 +104,41 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
     }
 }
 
+// Two rows through the Wider loop that pairs them, lengths 1..19 beside 20 minus that, at every start offset: each
+// must come out as the plain loop draws it alone. The second walks the other way, so each half of the registers meets
+// every value of the case.
+void expectPairedSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
+{
+    const std::vector<PixelPath> paths = runnablePixelPaths();
+    if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
+    constexpr int kRoom = 32;
+    constexpr int kOffsets = 8;
+    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry back {-3.25f + c.across, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry forth {-3.25f, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    for (int offset = 0; offset < kOffsets; ++offset) {
+        for (int count = 1; count <= 19; ++count) {
+            const int offsetB = kOffsets - 1 - offset;
+            const int countB = 20 - count;
+            const int skip = offset % 2 * 3;
+            std::vector<uint32_t> plainA(kRoom, 0x11u), plainB(kRoom, 0x11u), fastA(kRoom, 0x11u), fastB(kRoom, 0x11u);
+            std::vector<float> plainZA(depths), plainZB(depths), fastZA(depths), fastZB(depths);
+            texturedSpanPlain(plainA.data() + offset, plainZA.data() + offset, count, l, r, skip, source);
+            texturedSpanPlain(plainB.data() + offsetB, plainZB.data() + offsetB, countB, forth, back, skip, source);
+            texturedSpanPairWider({fastA.data() + offset, fastZA.data() + offset, count, &l, &r, skip},
+                                  {fastB.data() + offsetB, fastZB.data() + offsetB, countB, &forth, &back, skip},
+                                  source);
+            ASSERT_EQ(fastA, plainA) << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(fastB, plainB) << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(std::memcmp(fastZA.data(), plainZA.data(), kRoom * sizeof(float)), 0)
+                << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(std::memcmp(fastZB.data(), plainZB.data(), kRoom * sizeof(float)), 0)
+                << c.name << " count " << count << " offset " << offset;
+        }
+    }
+}
+
 // n values of T that end where an unreadable page begins, so that a loop reading or writing
 // one past them faults.
 template <typename T>
@@ -156,7 +191,10 @@ TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
     for (const auto& size : sizes) {
         const std::vector<uint32_t> texels = indexTexture(size[0], size[1]);
         const TexelSource source = sourceOf(texels, size[0], size[1]);
-        for (const SpanCase& c : cases) expectSpansEqual(c, depths, source);
+        for (const SpanCase& c : cases) {
+            expectSpansEqual(c, depths, source);
+            expectPairedSpansEqual(c, depths, source);
+        }
     }
 }
 
@@ -215,6 +253,7 @@ TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
         std::vector<float> depths(32);
         for (float& d : depths) d = n % 3 == 0 ? 2147483648.0f : depth(rng);
         expectSpansEqual(c, depths, source);
+        expectPairedSpansEqual(c, depths, source);
     }
 }
 
