@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// A texture as the span reads it: texel indices wrap with the masks.
+// A texture as the span reads it: texel indices wrap with the masks. texels holds width x
+// height values; the Wider loop may read any of them, drawn or not.
 struct TexelSource {
     const uint32_t* texels;
     int width;

@@ -22,14 +22,25 @@ MORVANE_AVX2_INLINE TexelLanes texelLanesOf(const TexelSource& t)
             _mm256_set1_epi32(t.rowMask), _mm256_set1_epi32(t.width), reinterpret_cast<const int*>(t.texels)};
 }
 
+// The texels at four indices, each inside the texture (the masks see to it), so every lane is
+// read, drawn or not: plain loads, two indices a move out of the register, beat a gather here.
+MORVANE_AVX2_INLINE __m128i texelsAt(const int* texels, __m128i index)
+{
+    const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(index));
+    const uint64_t high = static_cast<uint64_t>(_mm_extract_epi64(index, 1));
+    __m128i texel = _mm_cvtsi32_si128(texels[static_cast<uint32_t>(low)]);
+    texel = _mm_insert_epi32(texel, texels[low >> 32], 1);
+    texel = _mm_insert_epi32(texel, texels[static_cast<uint32_t>(high)], 2);
+    return _mm_insert_epi32(texel, texels[high >> 32], 3);
+}
+
 // The nearer of the live columns get their texel and 1/z, each value as texturedSpanPlain
-// computes it. Gathered lanes that are off read nothing; the index is row x width + column,
-// inside the texture for any width.
+// computes it; the index is row x width + column, inside the texture for any width.
 MORVANE_AVX2_INLINE void drawNearer8(uint32_t* p, float* z, __m256 invZ, __m256 uOverZ, __m256 vOverZ, __m256i live,
                                      const TexelLanes& t)
 {
     const __m256i nearer = nearerLanes8(invZ, z, live);
-    // A hidden step (a third of them) skips its division and gather.
+    // A hidden step (a third of them) skips its division and texel loads.
     if (_mm256_testz_si256(nearer, nearer)) return;
     const __m256 depth = _mm256_div_ps(_mm256_set1_ps(1.0f), invZ);
     const __m256 v = _mm256_mul_ps(_mm256_mul_ps(vOverZ, depth), t.heightF);
@@ -38,7 +49,8 @@ MORVANE_AVX2_INLINE void drawNearer8(uint32_t* p, float* z, __m256 invZ, __m256 
     const __m256i row = _mm256_and_si256(_mm256_cvttps_epi32(v), t.rowMask);
     const __m256i column = _mm256_and_si256(_mm256_cvttps_epi32(u), t.columnMask);
     const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, t.width), column);
-    const __m256i texel = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), t.texels, index, nearer, 4);
+    const __m256i texel = _mm256_set_m128i(texelsAt(t.texels, _mm256_extracti128_si256(index, 1)),
+                                           texelsAt(t.texels, _mm256_castsi256_si128(index)));
     _mm256_maskstore_epi32(reinterpret_cast<int*>(p), nearer, texel);
     _mm256_maskstore_ps(z, nearer, invZ);
 }
@@ -54,7 +66,7 @@ MORVANE_AVX2_INLINE void drawNearer4(uint32_t* p, float* z, __m128 invZ, __m128 
     const __m128i row = _mm_and_si128(_mm_cvttps_epi32(v), _mm256_castsi256_si128(t.rowMask));
     const __m128i column = _mm_and_si128(_mm_cvttps_epi32(u), _mm256_castsi256_si128(t.columnMask));
     const __m128i index = _mm_add_epi32(_mm_mullo_epi32(row, _mm256_castsi256_si128(t.width)), column);
-    const __m128i texel = _mm_mask_i32gather_epi32(_mm_setzero_si128(), t.texels, index, nearer, 4);
+    const __m128i texel = texelsAt(t.texels, index);
     _mm_maskstore_epi32(reinterpret_cast<int*>(p), nearer, texel);
     _mm_maskstore_ps(z, nearer, invZ);
 }
