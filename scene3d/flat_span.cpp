@@ -2,17 +2,6 @@
 
 #include "scene3d/span_lanes.h"
 
-namespace {
-
-float stepOf(const EdgeEntry& l, const EdgeEntry& r) { return (r.invZ - l.invZ) / (r.x - l.x); }
-
-float startOf(const EdgeEntry& l, float step, int skip)
-{
-    return skip > 0 ? l.invZ + step * static_cast<float>(skip) : l.invZ;
-}
-
-} // namespace
-
 void fillNearer(uint32_t* p, float* z, int count, float invZ, float invZStep, uint32_t colour)
 {
     do {
@@ -28,16 +17,16 @@ void fillNearer(uint32_t* p, float* z, int count, float invZ, float invZStep, ui
 
 void flatSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
 {
-    const float invZStep = stepOf(l, r);
-    fillNearer(p, z, count, startOf(l, invZStep, skip), invZStep, colour);
+    const float invZStep = invZStepOf(l, r);
+    fillNearer(p, z, count, invZStartOf(l, invZStep, skip), invZStep, colour);
 }
 
 #ifdef __SSE2__
 
 void flatSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip, uint32_t colour)
 {
-    const float invZStep = stepOf(l, r);
-    float invZ = startOf(l, invZStep, skip);
+    const float invZStep = invZStepOf(l, r);
+    float invZ = invZStartOf(l, invZStep, skip);
     const __m128i fill = _mm_set1_epi32(static_cast<int>(colour));
     alignas(16) float lane[kSpanLanes];
     for (;;) {

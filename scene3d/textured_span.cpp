@@ -27,12 +27,9 @@ void texturedSpanPlain(uint32_t* p, float* z, int count, const EdgeEntry& l, con
 void texturedSpanFast(uint32_t* p, float* z, int count, const EdgeEntry& l, const EdgeEntry& r, int skip,
                       const TexelSource& t)
 {
-    // 1/z, u/z and v/z side by side: each lane-wise operation is the scalar one of SpanWalk.
-    const __m128 left = _mm_setr_ps(l.invZ, l.uOverZ, l.vOverZ, 0.0f);
-    const __m128 right = _mm_setr_ps(r.invZ, r.uOverZ, r.vOverZ, 0.0f);
-    const __m128 step = _mm_div_ps(_mm_sub_ps(right, left), _mm_set1_ps(r.x - l.x));
-    __m128 walk = left;
-    if (skip > 0) walk = _mm_add_ps(walk, _mm_mul_ps(step, _mm_set1_ps(static_cast<float>(skip))));
+    const LaneWalk lanes = laneWalkOf(l, r, skip);
+    const __m128 step = lanes.step;
+    __m128 walk = lanes.start;
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 texW = _mm_set1_ps(t.widthF);
     const __m128 texH = _mm_set1_ps(t.heightF);

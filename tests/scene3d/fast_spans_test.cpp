@@ -1,10 +1,13 @@
 #include "core/frame_buffers.h"
+#include "core/pixel_path.h"
 #include "scene3d/flat_span.h"
 #include "scene3d/rasteriser_variants.h"
 #include "scene3d/rasterisers.h"
 #include "scene3d/textured_span.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,33 @@ TexelSource sourceOf(const std::vector<uint32_t>& texels, int width, int height)
         texels.data(), width, width - 1, height - 1, static_cast<float>(width), static_cast<float>(height)};
 }
 
+using TexturedSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, const TexelSource&);
+using FlatSpan = void (*)(uint32_t*, float*, int, const EdgeEntry&, const EdgeEntry&, int, uint32_t);
+
+// The span loops that draw on each pixel path.
+struct SpanLoops {
+    TexturedSpan textured;
+    FlatSpan flat;
+};
+
+SpanLoops spanLoopsOf(PixelPath path)
+{
+    switch (path) {
+    case PixelPath::Wider: return {texturedSpanWider, flatSpanWider};
+    case PixelPath::Wide: return {texturedSpanFast, flatSpanFast};
+    case PixelPath::Plain: break;
+    }
+    return {texturedSpanPlain, flatSpanPlain};
+}
+
+// The fast paths this machine runs.
+std::vector<PixelPath> fastPaths()
+{
+    std::vector<PixelPath> paths = runnablePixelPaths();
+    paths.erase(paths.begin());
+    return paths;
+}
+
 // Row ends: left at x = -3.25 with its values, right `across` columns further.
 struct SpanCase {
     const char* name;
@@ -43,37 +73,102 @@ struct SpanCase {
 };
 
 // Draws the textured and then the flat span both ways over the same pixels and depths, at every length 1..19, every
-// start offset 0..3 and with and without columns cut off on the left, and compares.
+// start offset 0..7 and with and without columns cut off on the left, and compares the whole room: nothing may be
+// written outside the span.
 void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
-    constexpr int kRoom = 24;
+    constexpr int kRoom = 32;
+    constexpr int kOffsets = 8;
     const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
     const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
-    for (int pass = 0; pass < 8; ++pass) {
-        const int offset = pass % 4;
-        const int skip = pass < 4 ? 0 : 3;
-        for (int count = 1; count + offset <= kRoom - 4 && count <= 19; ++count) {
-            std::vector<uint32_t> plainPixels(kRoom, 0x11u), fastPixels(kRoom, 0x11u);
-            std::vector<float> plainZ(depths), fastZ(depths);
-            texturedSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, source);
-            texturedSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, source);
-            // The flat spans over what the textured ones left.
-            flatSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
-            flatSpanFast(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
-            ASSERT_EQ(fastPixels, plainPixels)
-                << c.name << " count " << count << " offset " << offset << " skip " << skip;
-            ASSERT_EQ(std::memcmp(fastZ.data(), plainZ.data(), kRoom * sizeof(float)), 0)
-                << c.name << " count " << count << " offset " << offset << " skip " << skip;
+    for (PixelPath path : fastPaths()) {
+        const SpanLoops fast = spanLoopsOf(path);
+        for (int pass = 0; pass < 2 * kOffsets; ++pass) {
+            const int offset = pass % kOffsets;
+            const int skip = pass < kOffsets ? 0 : 3;
+            for (int count = 1; count <= 19; ++count) {
+                std::vector<uint32_t> plainPixels(kRoom, 0x11u), fastPixels(kRoom, 0x11u);
+                std::vector<float> plainZ(depths), fastZ(depths);
+                texturedSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, source);
+                fast.textured(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, source);
+                // The flat spans over what the textured ones left.
+                flatSpanPlain(plainPixels.data() + offset, plainZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
+                fast.flat(fastPixels.data() + offset, fastZ.data() + offset, count, l, r, skip, 0x00ABCDEFu);
+                ASSERT_EQ(fastPixels, plainPixels) << c.name << " " << pixelPathName(path) << " count " << count
+                                                   << " offset " << offset << " skip " << skip;
+                ASSERT_EQ(std::memcmp(fastZ.data(), plainZ.data(), kRoom * sizeof(float)), 0)
+                    << c.name << " " << pixelPathName(path) << " count " << count << " offset " << offset << " skip "
+                    << skip;
+            }
         }
     }
 }
+
+// Two rows through the Wider loop that pairs them, lengths 1..19 beside 20 minus that, at every start offset: each
+// must come out as the plain loop draws it alone. The second walks the other way, so each half of the registers meets
+// every value of the case.
+void expectPairedSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
+{
+    const std::vector<PixelPath> paths = runnablePixelPaths();
+    if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
+    constexpr int kRoom = 32;
+    constexpr int kOffsets = 8;
+    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry back {-3.25f + c.across, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry forth {-3.25f, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    for (int offset = 0; offset < kOffsets; ++offset) {
+        for (int count = 1; count <= 19; ++count) {
+            const int offsetB = kOffsets - 1 - offset;
+            const int countB = 20 - count;
+            const int skip = offset % 2 * 3;
+            std::vector<uint32_t> plainA(kRoom, 0x11u), plainB(kRoom, 0x11u), fastA(kRoom, 0x11u), fastB(kRoom, 0x11u);
+            std::vector<float> plainZA(depths), plainZB(depths), fastZA(depths), fastZB(depths);
+            texturedSpanPlain(plainA.data() + offset, plainZA.data() + offset, count, l, r, skip, source);
+            texturedSpanPlain(plainB.data() + offsetB, plainZB.data() + offsetB, countB, forth, back, skip, source);
+            texturedSpanPairWider({fastA.data() + offset, fastZA.data() + offset, count, &l, &r, skip},
+                                  {fastB.data() + offsetB, fastZB.data() + offsetB, countB, &forth, &back, skip},
+                                  source);
+            ASSERT_EQ(fastA, plainA) << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(fastB, plainB) << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(std::memcmp(fastZA.data(), plainZA.data(), kRoom * sizeof(float)), 0)
+                << c.name << " count " << count << " offset " << offset;
+            ASSERT_EQ(std::memcmp(fastZB.data(), plainZB.data(), kRoom * sizeof(float)), 0)
+                << c.name << " count " << count << " offset " << offset;
+        }
+    }
+}
+
+// n values of T that end where an unreadable page begins, so that a loop reading or writing
+// one past them faults.
+template <typename T>
+class BeforeGuardPage {
+public:
+    explicit BeforeGuardPage(size_t n)
+    {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t room = (n * sizeof(T) + page - 1) / page * page;
+        size = room + page;
+        void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base = static_cast<char*>(block);
+        if (block == MAP_FAILED || mprotect(base + room, page, PROT_NONE) != 0) std::abort();
+        values = reinterpret_cast<T*>(base + room) - n;
+    }
+    ~BeforeGuardPage() { munmap(base, size); }
+    BeforeGuardPage(const BeforeGuardPage&) = delete;
+    BeforeGuardPage& operator=(const BeforeGuardPage&) = delete;
+
+    T* values;
+
+private:
+    char* base;
+    size_t size;
+};
 
 } // namespace
 
 TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
 {
-    const std::vector<uint32_t> texels = indexTexture(256, 128);
-    const TexelSource source = sourceOf(texels, 256, 128);
     const SpanCase cases[] = {
         {"ordinary", -0.1f, -0.05f, -0.02f, 30.0f, -0.13f, 0.016f, -0.029f},
         {"coordinates wrap both ways", -0.5f, 3.0f, -7.0f, 7.5f, -0.499f, -3.75f, 2.75f},
@@ -86,12 +181,58 @@ TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
         {"ends on one column", -0.3f, 0.1f, 0.2f, 0.0f, -0.3f, 0.4f, 0.5f},
     };
     // Depths at, just above and just below the span's 1/z, far, and not a number.
-    std::vector<float> depths(24);
+    std::vector<float> depths(32);
     for (size_t i = 0; i < depths.size(); ++i) {
         const float choices[] = {2147483648.0f, -0.1f, std::nextafter(-0.1f, 0.0f), -0.2f, kNaN, -1e-3f};
         depths[i] = choices[(i * 7) % 6];
     }
-    for (const SpanCase& c : cases) expectSpansEqual(c, depths, source);
+    // Powers of two as drawn, and sizes whose masks are not all ones: the index stays row x width + column.
+    const int sizes[][2] = {{256, 128}, {96, 40}};
+    for (const auto& size : sizes) {
+        const std::vector<uint32_t> texels = indexTexture(size[0], size[1]);
+        const TexelSource source = sourceOf(texels, size[0], size[1]);
+        for (const SpanCase& c : cases) {
+            expectSpansEqual(c, depths, source);
+            expectPairedSpansEqual(c, depths, source);
+        }
+    }
+}
+
+// Spans whose last column is the last entry of the pixels and of the depths, with a page that
+// cannot be read right after: the fast loops must neither read nor write past it.
+TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
+{
+    constexpr int kLongest = 17;
+    const std::vector<uint32_t> texels = indexTexture(256, 128);
+    const TexelSource source = sourceOf(texels, 256, 128);
+    const EdgeEntry l {0.5f, 0.0f, -0.1f, -0.05f, -0.02f};
+    const EdgeEntry r {30.5f, 0.0f, -0.13f, 0.016f, -0.029f};
+    BeforeGuardPage<uint32_t> pixels(kLongest);
+    BeforeGuardPage<float> depths(kLongest);
+    for (PixelPath path : fastPaths()) {
+        const SpanLoops fast = spanLoopsOf(path);
+        for (int count = 1; count <= kLongest; ++count) {
+            for (bool textured : {true, false}) {
+                std::vector<uint32_t> plainPixels(count, 0x11u);
+                std::vector<float> plainZ(count, 2147483648.0f);
+                std::fill(pixels.values, pixels.values + kLongest, 0x11u);
+                std::fill(depths.values, depths.values + kLongest, 2147483648.0f);
+                uint32_t* p = pixels.values + kLongest - count;
+                float* z = depths.values + kLongest - count;
+                if (textured) {
+                    texturedSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, source);
+                    fast.textured(p, z, count, l, r, 0, source);
+                } else {
+                    flatSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, 0x00ABCDEFu);
+                    fast.flat(p, z, count, l, r, 0, 0x00ABCDEFu);
+                }
+                ASSERT_TRUE(std::equal(plainPixels.begin(), plainPixels.end(), p))
+                    << pixelPathName(path) << " count " << count << " textured " << textured;
+                ASSERT_EQ(std::memcmp(plainZ.data(), z, count * sizeof(float)), 0)
+                    << pixelPathName(path) << " count " << count << " textured " << textured;
+            }
+        }
+    }
 }
 
 TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
@@ -109,14 +250,15 @@ TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
         const float across = std::ldexp(across01(rng), scale(rng) / 2 + 6);
         const SpanCase c {"random", invZ(rng), coordinate(rng) * m, coordinate(rng) * m,
                           across,   invZ(rng), coordinate(rng) * m, coordinate(rng) * m};
-        std::vector<float> depths(24);
+        std::vector<float> depths(32);
         for (float& d : depths) d = n % 3 == 0 ? 2147483648.0f : depth(rng);
         expectSpansEqual(c, depths, source);
+        expectPairedSpansEqual(c, depths, source);
     }
 }
 
 // Sequences of random triangles, partly off-screen ones among them, over one depth buffer:
-// the fast fills must leave every pixel and depth as the plain ones do.
+// the fills on every pixel path must leave every pixel and depth as the plain ones do.
 TEST(FastSpans, TrianglesMatchThePlainFills)
 {
     const std::vector<uint32_t> texels = indexTexture(128, 256);
@@ -153,13 +295,16 @@ TEST(FastSpans, TrianglesMatchThePlainFills)
     };
     for (bool textured : {true, false}) {
         const Result plain = drawAll(textured, false);
-        const Result fast = drawAll(textured, true);
-        int drawn = 0;
-        for (uint32_t p : fast.screen) drawn += p != 0x55u;
-        EXPECT_GT(drawn, kW * kH / 2) << "textured " << textured;
-        EXPECT_TRUE(fast.screen == plain.screen) << "textured " << textured;
-        EXPECT_EQ(std::memcmp(fast.depths.data(), plain.depths.data(), fast.depths.size() * sizeof(float)), 0)
-            << "textured " << textured;
+        for (PixelPath path : runnablePixelPaths()) {
+            const PixelPathScope scope(path);
+            const Result fast = drawAll(textured, true);
+            int drawn = 0;
+            for (uint32_t p : fast.screen) drawn += p != 0x55u;
+            EXPECT_GT(drawn, kW * kH / 2) << "textured " << textured << " " << pixelPathName(path);
+            EXPECT_TRUE(fast.screen == plain.screen) << "textured " << textured << " " << pixelPathName(path);
+            EXPECT_EQ(std::memcmp(fast.depths.data(), plain.depths.data(), fast.depths.size() * sizeof(float)), 0)
+                << "textured " << textured << " " << pixelPathName(path);
+        }
     }
 }
 
