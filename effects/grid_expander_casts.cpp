@@ -63,15 +63,14 @@ GridPoint tunnelPoint(Vector3 p, Vector3 d, float s)
 template <class Hit>
 void FX_GridExpander::castRays(Vector3 viewAngles, Hit hit)
 {
-    const float ax = static_cast<float>(viewAngles.x * kDegreesToRadians);
-    const float ay = static_cast<float>(viewAngles.y * kDegreesToRadians);
-    const float az = static_cast<float>(viewAngles.z * kDegreesToRadians);
+    // One rotation for every ray: its sines and cosines are taken once a frame.
+    const EulerRotation rotation(static_cast<float>(viewAngles.x * kDegreesToRadians),
+                                 static_cast<float>(viewAngles.y * kDegreesToRadians),
+                                 static_cast<float>(viewAngles.z * kDegreesToRadians));
     GridPoint* point = grid.data();
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i, ++point) {
-            const Vector3 ray((i - cols / 2) / rayDivisor, (j - rows / 2) / rayDivisor, 1);
-            Vector3 d;
-            rotateEuler(&d, &ray, ax, ay, az);
+            Vector3 d = rotation.apply(Vector3((i - cols / 2) / rayDivisor, (j - rows / 2) / rayDivisor, 1));
             d.normalize();
             *point = hit(d);
         }
