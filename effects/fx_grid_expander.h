@@ -4,6 +4,7 @@
 // generators, and every 8 x 8 cell is filled from its four corners.
 #include "core/effect.h"
 #include "core/vector3.h"
+#include "effects/shaded_cells.h"
 
 #include <vector>
 
@@ -64,5 +65,8 @@ private:
     template <class Hit>
     void castRays(Vector3 angles, Hit hit);
     void drawBlocks(uint32_t* destination, const uint32_t* texels, int cellRows) const;
-    void drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows) const;
+    // Each cell as its two shaded triangles, TL-BL-BR and TL-TR-BR.
+    void drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows);
+
+    std::vector<ShadedCorner> corners; // the grid as the triangles take it, made once
 };
