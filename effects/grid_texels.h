@@ -55,7 +55,12 @@ __attribute__((target("avx2"))) inline __m256i shadedTexels8(__m256i u, __m256i 
 {
     const __m256i index = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(0xFF00)),
                                           _mm256_and_si256(_mm256_srli_epi32(u, 16), _mm256_set1_epi32(0xFF)));
-    const __m256i texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texture), index, 4);
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    const __m256i texels = _mm256_setr_epi32(static_cast<int>(texture[at[0]]), static_cast<int>(texture[at[1]]),
+                                             static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]),
+                                             static_cast<int>(texture[at[4]]), static_cast<int>(texture[at[5]]),
+                                             static_cast<int>(texture[at[6]]), static_cast<int>(texture[at[7]]));
     const __m256i k = _mm256_srai_epi32(dark, 16);
     const __m256i k3 = _mm256_or_si256(_mm256_or_si256(k, _mm256_slli_epi32(k, 8)), _mm256_slli_epi32(k, 16));
     return _mm256_subs_epu8(_mm256_and_si256(texels, _mm256_set1_epi32(0x00FFFFFF)), k3);

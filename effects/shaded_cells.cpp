@@ -149,25 +149,100 @@ void cellWide(uint32_t* row, int pitch, const CellSpans& spans, const uint32_t* 
     }
 }
 
-// One row of eight a step; the whole loop in AVX2.
-template <class Write>
-__attribute__((target("avx2"))) void cellWider(uint32_t* row, int pitch, const CellSpans& spans,
-                                               const uint32_t* texture)
+// The AVX2 form works on columns: lanes are the cell's rows, so one vector holds pixel k of
+// every row, and each span's walk is an add per column. Eight columns are then turned into rows.
+
+// An edge over the cell's rows as edgeRows walks it, whole parts.
+__attribute__((target("avx2"))) inline __m256i edgeRows8(int a, int b)
 {
-    const __m256i column = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const fixed16 step = toFixed16(wrapSub(b, a)) / kCellSide;
+    const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i edge =
+        _mm256_add_epi32(_mm256_set1_epi32(toFixed16(a)), _mm256_mullo_epi32(rows, _mm256_set1_epi32(step)));
+    return _mm256_srai_epi32(edge, 16);
+}
+
+// divideExactly over eight lanes.
+__attribute__((target("avx2"))) inline __m256i divideExactly8(__m256i n, __m256d d0123, __m256d d4567)
+{
+    const __m128i q0123 = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(n)), d0123));
+    const __m128i q4567 = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(n, 1)), d4567));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(q0123), q4567, 1);
+}
+
+// One attribute of both spans of every row, as attributeSpans makes them; each base moves one
+// step a column.
+struct ColumnWalk {
+    __m256i lower, lowerStep, upper, upperStep;
+};
+
+__attribute__((target("avx2"))) inline ColumnWalk columnWalk(__m256i left, __m256i diagonal, __m256i right)
+{
+    const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i lowerStep = divideExactly8(_mm256_slli_epi32(_mm256_sub_epi32(diagonal, left), 16),
+                                             _mm256_setr_pd(1, 1, 2, 3), _mm256_setr_pd(4, 5, 6, 7));
+    const __m256i upperStep = divideExactly8(_mm256_slli_epi32(_mm256_sub_epi32(right, diagonal), 16),
+                                             _mm256_setr_pd(8, 7, 6, 5), _mm256_setr_pd(4, 3, 2, 1));
+    return {_mm256_slli_epi32(left, 16), lowerStep,
+            _mm256_sub_epi32(_mm256_slli_epi32(diagonal, 16), _mm256_mullo_epi32(rows, upperStep)), upperStep};
+}
+
+// Column k of one attribute: the lower span's value in rows below k, the upper's elsewhere.
+__attribute__((target("avx2"))) inline __m256i nextColumn(ColumnWalk& walk, __m256i lower)
+{
+    const __m256i value = _mm256_blendv_epi8(walk.upper, walk.lower, lower);
+    walk.lower = _mm256_add_epi32(walk.lower, walk.lowerStep);
+    walk.upper = _mm256_add_epi32(walk.upper, walk.upperStep);
+    return value;
+}
+
+__attribute__((target("avx2"))) inline __m256i clampByte8(__m256i a)
+{
+    return _mm256_min_epi32(_mm256_max_epi32(a, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+}
+
+// Eight vectors of eight 32-bit lanes transposed in place: lane r of vector k goes to lane k of
+// vector r.
+__attribute__((target("avx2"))) inline void transpose8(__m256i v[kCellSide])
+{
+    __m256i t[kCellSide], u[kCellSide];
+    for (int i = 0; i < kCellSide; i += 2) {
+        t[i] = _mm256_unpacklo_epi32(v[i], v[i + 1]);
+        t[i + 1] = _mm256_unpackhi_epi32(v[i], v[i + 1]);
+    }
+    for (int i = 0; i < kCellSide; i += 4) {
+        u[i] = _mm256_unpacklo_epi64(t[i], t[i + 2]);
+        u[i + 1] = _mm256_unpackhi_epi64(t[i], t[i + 2]);
+        u[i + 2] = _mm256_unpacklo_epi64(t[i + 1], t[i + 3]);
+        u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        v[i] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x20);
+        v[i + 4] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x31);
+    }
+}
+
+// The whole cell in AVX2, set-up included.
+template <class Write>
+__attribute__((target("avx2"))) void cellWider(uint32_t* row, int pitch, const ShadedCorner& tl, const ShadedCorner& tr,
+                                               const ShadedCorner& bl, const ShadedCorner& br, const uint32_t* texture)
+{
+    ColumnWalk u = columnWalk(edgeRows8(tl.u, bl.u), edgeRows8(tl.u, br.u), edgeRows8(tr.u, br.u));
+    ColumnWalk v = columnWalk(edgeRows8(tl.v, bl.v), edgeRows8(tl.v, br.v), edgeRows8(tr.v, br.v));
+    ColumnWalk dark = columnWalk(clampByte8(edgeRows8(tl.dark, bl.dark)), clampByte8(edgeRows8(tl.dark, br.dark)),
+                                 clampByte8(edgeRows8(tr.dark, br.dark)));
+    const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i colours[kCellSide];
+    for (int k = 0; k < kCellSide; ++k) {
+        const __m256i lower = _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(k));
+        const __m256i uk = nextColumn(u, lower);
+        const __m256i vk = nextColumn(v, lower);
+        colours[k] = shadedTexels8(uk, vk, nextColumn(dark, lower), texture);
+    }
+    transpose8(colours);
     for (int r = 0; r < kCellSide; ++r, row += pitch) {
-        const __m256i lower = _mm256_cmpgt_epi32(_mm256_set1_epi32(r), column);
-        __m256i at[3];
-        for (int a = 0; a < 3; ++a) {
-            const __m256i base = _mm256_blendv_epi8(_mm256_set1_epi32(spans.upperBase[a][r]),
-                                                    _mm256_set1_epi32(spans.lowerBase[a][r]), lower);
-            const __m256i step = _mm256_blendv_epi8(_mm256_set1_epi32(spans.upperStep[a][r]),
-                                                    _mm256_set1_epi32(spans.lowerStep[a][r]), lower);
-            at[a] = _mm256_add_epi32(base, _mm256_mullo_epi32(column, step));
-        }
-        const __m256i colours = shadedTexels8(at[0], at[1], at[2], texture);
         __m256i* d = reinterpret_cast<__m256i*>(row);
-        _mm256_storeu_si256(d, Write::apply(_mm256_loadu_si256(d), colours));
+        _mm256_storeu_si256(d, Write::apply(_mm256_loadu_si256(d), colours[r]));
     }
 }
 #endif
@@ -178,13 +253,14 @@ void shadedCell(Triangle triangle, uint32_t* destination, int pitch, int x, int 
 {
 #ifdef __SSE2__
     if (widePixelPath()) {
-        CellSpans spans;
-        cellSpans(spans, tl, tr, bl, br);
         uint32_t* row = destination + static_cast<ptrdiff_t>(y) * pitch + x;
-        if (widerPixelPath())
-            cellWider<Write>(row, pitch, spans, texture);
-        else
+        if (widerPixelPath()) {
+            cellWider<Write>(row, pitch, tl, tr, bl, br, texture);
+        } else {
+            CellSpans spans;
+            cellSpans(spans, tl, tr, bl, br);
             cellWide<Write>(row, pitch, spans, texture);
+        }
         return;
     }
 #endif
