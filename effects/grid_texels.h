@@ -49,21 +49,27 @@ inline Pixels4 shadedTexels4(__m128i u, __m128i v, __m128i dark, const uint32_t*
     return _mm_subs_epu8(clearAlpha(texels), k3);
 }
 
-// The same for eight pixels, for the AVX2 loops.
+// The same for eight pixels, for the AVX2 loops. Bytes are moved rather than shifted and
+// masked: the index is byte 2 of u and byte 2 of v side by side, and since the darkening is
+// 0..255 its byte is byte 2 of dark, copied into the three colour bytes.
 __attribute__((target("avx2"))) inline __m256i shadedTexels8(__m256i u, __m256i v, __m256i dark,
                                                              const uint32_t* texture)
 {
-    const __m256i index = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(0xFF00)),
-                                          _mm256_and_si256(_mm256_srli_epi32(u, 16), _mm256_set1_epi32(0xFF)));
+    const __m256i pickIndex = _mm256_setr_epi8(0, 2, -1, -1, 4, 6, -1, -1, 8, 10, -1, -1, 12, 14, -1, -1, 0, 2, -1, -1,
+                                               4, 6, -1, -1, 8, 10, -1, -1, 12, 14, -1, -1);
+    const __m256i pickDark = _mm256_setr_epi8(2, 2, 2, -1, 6, 6, 6, -1, 10, 10, 10, -1, 14, 14, 14, -1, 2, 2, 2, -1, 6,
+                                              6, 6, -1, 10, 10, 10, -1, 14, 14, 14, -1);
+    // Per lane: u's bytes 2 and 3, then v's bytes 2 and 3.
+    const __m256i uvHigh = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
+    const __m256i index = _mm256_shuffle_epi8(uvHigh, pickIndex);
     alignas(32) uint32_t at[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
     const __m256i texels = _mm256_setr_epi32(static_cast<int>(texture[at[0]]), static_cast<int>(texture[at[1]]),
                                              static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]),
                                              static_cast<int>(texture[at[4]]), static_cast<int>(texture[at[5]]),
                                              static_cast<int>(texture[at[6]]), static_cast<int>(texture[at[7]]));
-    const __m256i k = _mm256_srai_epi32(dark, 16);
-    const __m256i k3 = _mm256_or_si256(_mm256_or_si256(k, _mm256_slli_epi32(k, 8)), _mm256_slli_epi32(k, 16));
-    return _mm256_subs_epu8(_mm256_and_si256(texels, _mm256_set1_epi32(0x00FFFFFF)), k3);
+    return _mm256_subs_epu8(_mm256_and_si256(texels, _mm256_set1_epi32(0x00FFFFFF)),
+                            _mm256_shuffle_epi8(dark, pickDark));
 }
 #endif
 
