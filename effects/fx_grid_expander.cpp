@@ -58,6 +58,7 @@ FX_GridExpander::FX_GridExpander(int width, int height, int flags)
 {
     grid.resize(static_cast<size_t>(std::max(pointCount, 0)));
     corners.resize(grid.size());
+    wallHits.resize(grid.size());
     setBlendMode(kBlendAdd);
 }
 

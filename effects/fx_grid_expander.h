@@ -14,6 +14,12 @@ struct GridPoint {
     float v;     // texture row, in texels
 };
 
+// Where a ray meets the tunnel wall, and how far along the ray.
+struct WallHit {
+    Vector3 at;
+    float distance;
+};
+
 // Values of FX_GridExpander::flags. Of the base bits only the first set runs; every modifier
 // set runs after it, in this order.
 enum GridExpanderFlags : int {
@@ -61,12 +67,17 @@ public:
 
 private:
     void generate(float t);
-    // The one frame of the three casts: hit turns a normalised ray direction into a point.
-    template <class Hit>
-    void castRays(Vector3 angles, Hit hit);
+    // The one frame of the three casts: hit turns each normalised ray direction, row by row, into
+    // the next out.
+    template <class Out, class Hit>
+    void castRays(Vector3 angles, Out* out, Hit hit);
+    // Both tunnels; quadratic gives the wall equation's first coefficient from a ray direction.
+    template <class Quadratic>
+    void castTunnelWith(Vector3 position, Vector3 angles, Quadratic quadratic);
     void drawBlocks(uint32_t* destination, const uint32_t* texels, int cellRows) const;
     // Each cell as its two shaded triangles, TL-BL-BR and TL-TR-BR.
     void drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows);
 
     std::vector<ShadedCorner> corners; // the grid as the triangles take it, made once
+    std::vector<WallHit> wallHits;     // the tunnel casts' first pass, made once
 };
