@@ -289,8 +289,10 @@ TEST(ShadedSpan, EveryPathMatchesThePlainOneAtEveryLengthAndStart)
         Span span;
     } spans[] = {{"copy", drawShadedSpan}, {"add", drawShadedSpanAdd}, {"sub", drawShadedSpanSub}};
     std::mt19937 rng(7);
+    // Channels often at 0 or 255, so the darkening and the writes saturate.
+    const uint32_t channelEnds[] = {0x00000000u, 0xFFFFFFFFu, 0x00FF00FFu, 0xFF00FF00u};
     std::vector<uint32_t> texture(kSide * kSide);
-    for (uint32_t& p : texture) p = static_cast<uint32_t>(rng());
+    for (uint32_t& p : texture) p = rng() % 3 == 0 ? channelEnds[rng() % 4] : static_cast<uint32_t>(rng());
     std::uniform_int_distribution<int> coord(-40000, 40000), dark(-100 << 16, 400 << 16);
     for (const auto& s : spans) {
         for (int length = 0; length <= 40; ++length) {
@@ -301,7 +303,7 @@ TEST(ShadedSpan, EveryPathMatchesThePlainOneAtEveryLengthAndStart)
                 const int ua = coord(rng), ub = coord(rng), va = coord(rng), vb = coord(rng);
                 const int da = dark(rng), db = dark(rng);
                 std::vector<uint32_t> row(48);
-                for (uint32_t& p : row) p = static_cast<uint32_t>(rng());
+                for (uint32_t& p : row) p = rng() % 4 == 0 ? channelEnds[rng() % 4] : static_cast<uint32_t>(rng());
                 std::vector<uint32_t> plain = row;
                 {
                     const PixelPathScope scope(PixelPath::Plain);
