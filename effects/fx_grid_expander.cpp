@@ -5,7 +5,7 @@
 #include "core/show_error.h"
 #include "core/trig.h"
 #include "effects/block_mappers.h"
-#include "effects/shaded_triangles.h"
+#include "effects/shaded_cells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,8 @@ constexpr int kCell = 8;
 
 using BlockMapper = void (*)(uint32_t*, int, int, int, float, float, float, float, float, float, float, float,
                              const uint32_t*);
-using ShadedTriangle = void (*)(uint32_t*, int, int, int, int, int, int, int, int, int, int, int, int, int, int, int,
-                                int, const uint32_t*);
+using ShadedCell = void (*)(uint32_t*, int, int, int, const ShadedCorner&, const ShadedCorner&, const ShadedCorner&,
+                            const ShadedCorner&, const uint32_t*);
 
 BlockMapper blockMapperFor(int blendMode)
 {
@@ -29,19 +29,15 @@ BlockMapper blockMapperFor(int blendMode)
     return mapBlock;
 }
 
-ShadedTriangle shadedTriangleFor(int blendMode)
+ShadedCell shadedCellFor(int blendMode)
 {
-    if (blendMode == kBlendAdd) return drawShadedTriangleAdd;
-    if (blendMode == kBlendSubtract) return drawShadedTriangleSub;
-    return drawShadedTriangle;
+    if (blendMode == kBlendAdd) return drawShadedCellAdd;
+    if (blendMode == kBlendSubtract) return drawShadedCellSub;
+    return drawShadedCell;
 }
 
 // A grid point as the triangles take it: whole texels and a darkening.
-struct CornerTexel {
-    int u, v, dark;
-};
-
-CornerTexel cornerTexel(const GridPoint& p)
+ShadedCorner cornerTexel(const GridPoint& p)
 {
     return {truncateToInt(p.u), truncateToInt(p.v), shadeToDarkening(p.shade)};
 }
@@ -61,6 +57,8 @@ FX_GridExpander::FX_GridExpander(int width, int height, int flags)
     : Effect(width, height), flags(flags), cols(width / kCell + 1), rows(height / kCell + 1), pointCount(cols * rows)
 {
     grid.resize(static_cast<size_t>(std::max(pointCount, 0)));
+    corners.resize(grid.size());
+    wallHits.resize(grid.size());
     setBlendMode(kBlendAdd);
 }
 
@@ -124,23 +122,16 @@ void FX_GridExpander::drawBlocks(uint32_t* destination, const uint32_t* texels, 
     }
 }
 
-void FX_GridExpander::drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows) const
+void FX_GridExpander::drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows)
 {
-    const ShadedTriangle draw = shadedTriangleFor(getBlendMode());
+    // A point is a corner of up to four cells: taken to texels once.
+    const size_t used = static_cast<size_t>(cellRows + 1) * cols;
+    for (size_t n = 0; n < used; ++n) corners[n] = cornerTexel(grid[n]);
+    const ShadedCell draw = shadedCellFor(getBlendMode());
     for (int j = 0; j < cellRows; ++j) {
-        const GridPoint* top = &grid[static_cast<size_t>(j) * cols];
-        const GridPoint* bottom = top + cols;
-        const int y = kCell * j;
-        for (int i = 0; i < cols - 1; ++i) {
-            const int x = kCell * i;
-            const CornerTexel tl = cornerTexel(top[i]);
-            const CornerTexel tr = cornerTexel(top[i + 1]);
-            const CornerTexel bl = cornerTexel(bottom[i]);
-            const CornerTexel br = cornerTexel(bottom[i + 1]);
-            draw(destination, width, x, y, x, y + kCell, x + kCell, y + kCell, tl.u, tl.v, bl.u, bl.v, br.u, br.v,
-                 tl.dark, bl.dark, br.dark, texels);
-            draw(destination, width, x, y, x + kCell, y, x + kCell, y + kCell, tl.u, tl.v, tr.u, tr.v, br.u, br.v,
-                 tl.dark, tr.dark, br.dark, texels);
-        }
+        const ShadedCorner* top = &corners[static_cast<size_t>(j) * cols];
+        const ShadedCorner* bottom = top + cols;
+        for (int i = 0; i < cols - 1; ++i)
+            draw(destination, width, kCell * i, kCell * j, top[i], top[i + 1], bottom[i], bottom[i + 1], texels);
     }
 }

@@ -4,6 +4,7 @@
 // generators, and every 8 x 8 cell is filled from its four corners.
 #include "core/effect.h"
 #include "core/vector3.h"
+#include "effects/shaded_cells.h"
 
 #include <vector>
 
@@ -11,6 +12,12 @@ struct GridPoint {
     float shade; // triangle path only: 8 or more is full brightness, 0 or less black
     float u;     // texture column, in texels
     float v;     // texture row, in texels
+};
+
+// Where a ray meets the tunnel wall, and how far along the ray.
+struct WallHit {
+    Vector3 at;
+    float distance;
 };
 
 // Values of FX_GridExpander::flags. Of the base bits only the first set runs; every modifier
@@ -60,9 +67,17 @@ public:
 
 private:
     void generate(float t);
-    // The one frame of the three casts: hit turns a normalised ray direction into a point.
-    template <class Hit>
-    void castRays(Vector3 angles, Hit hit);
+    // The one frame of the three casts: hit turns each normalised ray direction, row by row, into
+    // the next out.
+    template <class Out, class Hit>
+    void castRays(Vector3 angles, Out* out, Hit hit);
+    // Both tunnels; quadratic gives the wall equation's first coefficient from a ray direction.
+    template <class Quadratic>
+    void castTunnelWith(Vector3 position, Vector3 angles, Quadratic quadratic);
     void drawBlocks(uint32_t* destination, const uint32_t* texels, int cellRows) const;
-    void drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows) const;
+    // Each cell as its two shaded triangles, TL-BL-BR and TL-TR-BR.
+    void drawTriangles(uint32_t* destination, const uint32_t* texels, int cellRows);
+
+    std::vector<ShadedCorner> corners; // the grid as the triangles take it, made once
+    std::vector<WallHit> wallHits;     // the tunnel casts' first pass, made once
 };

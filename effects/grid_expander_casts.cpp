@@ -47,10 +47,11 @@ float tunnelDistance(float qa, float qb, float qc)
     return static_cast<float>((-root - qb) / denominator);
 }
 
-GridPoint tunnelPoint(Vector3 p, Vector3 d, float s)
+GridPoint tunnelPoint(const WallHit& hit)
 {
+    const float s = hit.distance;
     if (!std::isfinite(s)) return {0, 0, 0};
-    const Vector3 h = p + d * s;
+    const Vector3& h = hit.at;
     const float u = static_cast<float>(truncateDouble(std::fabs(h.z) * 0.2));
     // Around the wall v runs 0 .. 256 over each half-turn, one half mirroring the other.
     const float angle = atan2Single(h.y, h.x) * 256 / kPi;
@@ -60,50 +61,53 @@ GridPoint tunnelPoint(Vector3 p, Vector3 d, float s)
 
 } // namespace
 
-template <class Hit>
-void FX_GridExpander::castRays(Vector3 viewAngles, Hit hit)
+template <class Out, class Hit>
+void FX_GridExpander::castRays(Vector3 viewAngles, Out* out, Hit hit)
 {
-    const float ax = static_cast<float>(viewAngles.x * kDegreesToRadians);
-    const float ay = static_cast<float>(viewAngles.y * kDegreesToRadians);
-    const float az = static_cast<float>(viewAngles.z * kDegreesToRadians);
-    GridPoint* point = grid.data();
+    // One rotation for every ray: its sines and cosines are taken once a frame.
+    const EulerRotation rotation(static_cast<float>(viewAngles.x * kDegreesToRadians),
+                                 static_cast<float>(viewAngles.y * kDegreesToRadians),
+                                 static_cast<float>(viewAngles.z * kDegreesToRadians));
     for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < cols; ++i, ++point) {
-            const Vector3 ray((i - cols / 2) / rayDivisor, (j - rows / 2) / rayDivisor, 1);
-            Vector3 d;
-            rotateEuler(&d, &ray, ax, ay, az);
+        for (int i = 0; i < cols; ++i, ++out) {
+            Vector3 d = rotation.apply(Vector3((i - cols / 2) / rayDivisor, (j - rows / 2) / rayDivisor, 1));
             d.normalize();
-            *point = hit(d);
+            *out = hit(d);
         }
     }
     useTriangles = true;
 }
 
-void FX_GridExpander::castTunnel(Vector3 p, Vector3 viewAngles)
+// Two passes: every ray's roots and divisions, then every point's angle. Kept apart, the
+// arithmetic of many rays overlaps instead of waiting behind each atan2 call.
+template <class Quadratic>
+void FX_GridExpander::castTunnelWith(Vector3 p, Vector3 viewAngles, Quadratic quadratic)
 {
     const int radiusSquared = cylinderRadius * cylinderRadius;
-    castRays(viewAngles, [&](const Vector3& d) {
-        const float qa = d.x * d.x + d.y * d.y;
+    castRays(viewAngles, wallHits.data(), [&](const Vector3& d) {
+        const float qa = quadratic(d);
         const float qb = 2 * (d.x * p.x + d.y * p.y);
         const float qc = p.x * p.x + p.y * p.y - radiusSquared;
-        return tunnelPoint(p, d, tunnelDistance(qa, qb, qc));
+        const float s = tunnelDistance(qa, qb, qc);
+        return WallHit {p + d * s, s};
     });
+    for (size_t n = 0; n < grid.size(); ++n) grid[n] = tunnelPoint(wallHits[n]);
+}
+
+void FX_GridExpander::castTunnel(Vector3 p, Vector3 viewAngles)
+{
+    castTunnelWith(p, viewAngles, [](const Vector3& d) { return d.x * d.x + d.y * d.y; });
 }
 
 void FX_GridExpander::castTunnelVariant(Vector3 p, Vector3 viewAngles)
 {
-    const int radiusSquared = cylinderRadius * cylinderRadius;
-    castRays(viewAngles, [&](const Vector3& d) {
-        const float qa = sqrtSingle(d.x * d.x * d.x * d.x + d.y * d.y * d.y * d.y);
-        const float qb = 2 * (d.x * p.x + d.y * p.y);
-        const float qc = p.x * p.x + p.y * p.y - radiusSquared;
-        return tunnelPoint(p, d, tunnelDistance(qa, qb, qc));
-    });
+    castTunnelWith(p, viewAngles,
+                   [](const Vector3& d) { return sqrtSingle(d.x * d.x * d.x * d.x + d.y * d.y * d.y * d.y); });
 }
 
 void FX_GridExpander::castPlanes(Vector3 p, Vector3 viewAngles)
 {
-    castRays(viewAngles, [&](const Vector3& d) -> GridPoint {
+    castRays(viewAngles, grid.data(), [&](const Vector3& d) -> GridPoint {
         const int planeY = d.y > 0 ? planeDistance : -planeDistance;
         const float s = (planeY - p.y) / d.y;
         // A level ray (dy = 0) never meets either plane.

@@ -23,18 +23,7 @@ public:
     {}
 
     // Each texel less its darkening per colour byte, floored at 0; alpha 0.
-    Pixels4 colours(const uint32_t* texture) const
-    {
-        const __m128i index = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xFF00)),
-                                           _mm_and_si128(_mm_srli_epi32(u, 16), _mm_set1_epi32(0xFF)));
-        alignas(16) uint32_t at[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
-        const __m128i texels = _mm_setr_epi32(static_cast<int>(texture[at[0]]), static_cast<int>(texture[at[1]]),
-                                              static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]));
-        const __m128i k = _mm_srai_epi32(dark, 16);
-        const __m128i k3 = _mm_or_si128(_mm_or_si128(k, _mm_slli_epi32(k, 8)), _mm_slli_epi32(k, 16));
-        return _mm_subs_epu8(clearAlpha(texels), k3);
-    }
+    Pixels4 colours(const uint32_t* texture) const { return shadedTexels4(u, v, dark, texture); }
 
     void advance()
     {

@@ -258,7 +258,7 @@ TEST(ShadedTriangle, VariantsMatchClosedFormReference)
     constexpr int height = 33;
     std::uniform_int_distribution<int> px(0, pitch - 1), py(0, height - 1), coord(-900, 900), jitter(-60, 60),
         dark(0, 255);
-    for (const PixelPath path : {PixelPath::Plain, PixelPath::Wide}) {
+    for (const PixelPath path : runnablePixelPaths()) {
         const PixelPathScope scope(path);
         for (const Variant& variant : variants) {
             for (int trial = 0; trial < 400; ++trial) {
@@ -271,43 +271,52 @@ TEST(ShadedTriangle, VariantsMatchClosedFormReference)
                 std::vector<uint32_t> expected = dst;
                 referenceTriangle(expected, pitch, vs[0], vs[1], vs[2], texture.data(), variant.write);
                 draw(variant.triangle, dst, pitch, vs[0], vs[1], vs[2], texture.data());
-                ASSERT_EQ(dst, expected) << variant.name << (path == PixelPath::Wide ? " wide" : " plain") << " trial "
-                                         << trial << ": (" << vs[0].x << "," << vs[0].y << ") (" << vs[1].x << ","
-                                         << vs[1].y << ") (" << vs[2].x << "," << vs[2].y << ")";
+                ASSERT_EQ(dst, expected) << variant.name << " " << pixelPathName(path) << " trial " << trial << ": ("
+                                         << vs[0].x << "," << vs[0].y << ") (" << vs[1].x << "," << vs[1].y << ") ("
+                                         << vs[2].x << "," << vs[2].y << ")";
             }
         }
     }
 }
 
-TEST(ShadedSpan, WideSpansMatchThePlainOnesAtEveryLength)
+TEST(ShadedSpan, EveryPathMatchesThePlainOneAtEveryLengthAndStart)
 {
-    // Spans from 0 to 40 pixels, either way round, with coordinates wrapping past the texture and
-    // past 16.16, and darkenings over the whole range and beyond it.
+    // Spans from 0 to 40 pixels at each start mod 8, either way round, with coordinates wrapping
+    // past the texture and past 16.16, and darkenings over the whole range and beyond it.
     using Span = void (*)(uint32_t*, int, int, int, int, int, int, int, int, int, int, const uint32_t*);
     const struct {
         const char* name;
         Span span;
     } spans[] = {{"copy", drawShadedSpan}, {"add", drawShadedSpanAdd}, {"sub", drawShadedSpanSub}};
     std::mt19937 rng(7);
+    // Channels often at 0 or 255, so the darkening and the writes saturate.
+    const uint32_t channelEnds[] = {0x00000000u, 0xFFFFFFFFu, 0x00FF00FFu, 0xFF00FF00u};
     std::vector<uint32_t> texture(kSide * kSide);
-    for (uint32_t& p : texture) p = static_cast<uint32_t>(rng());
+    for (uint32_t& p : texture) p = rng() % 3 == 0 ? channelEnds[rng() % 4] : static_cast<uint32_t>(rng());
     std::uniform_int_distribution<int> coord(-40000, 40000), dark(-100 << 16, 400 << 16);
     for (const auto& s : spans) {
         for (int length = 0; length <= 40; ++length) {
-            for (int trial = 0; trial < 20; ++trial) {
-                const int xa = trial % 2 ? 1 : 1 + length;
-                const int xb = trial % 2 ? 1 + length : 1;
+            for (int trial = 0; trial < 32; ++trial) {
+                const int start = trial / 2 % 8;
+                const int xa = trial % 2 ? start : start + length;
+                const int xb = trial % 2 ? start + length : start;
                 const int ua = coord(rng), ub = coord(rng), va = coord(rng), vb = coord(rng);
                 const int da = dark(rng), db = dark(rng);
                 std::vector<uint32_t> row(48);
-                for (uint32_t& p : row) p = static_cast<uint32_t>(rng());
-                std::vector<uint32_t> out[2] = {row, row};
-                for (int path = 0; path < 2; ++path) {
-                    const PixelPathScope scope(path == 0 ? PixelPath::Plain : PixelPath::Wide);
-                    s.span(out[path].data(), 48, xa, xb, 0, ua, ub, va, vb, da, db, texture.data());
+                for (uint32_t& p : row) p = rng() % 4 == 0 ? channelEnds[rng() % 4] : static_cast<uint32_t>(rng());
+                std::vector<uint32_t> plain = row;
+                {
+                    const PixelPathScope scope(PixelPath::Plain);
+                    s.span(plain.data(), 48, xa, xb, 0, ua, ub, va, vb, da, db, texture.data());
                 }
-                ASSERT_EQ(out[0], out[1]) << s.name << " " << xa << ".." << xb << " u " << ua << ".." << ub << " v "
-                                          << va << ".." << vb << " dark " << da << ".." << db;
+                for (const PixelPath path : runnablePixelPaths()) {
+                    const PixelPathScope scope(path);
+                    std::vector<uint32_t> out = row;
+                    s.span(out.data(), 48, xa, xb, 0, ua, ub, va, vb, da, db, texture.data());
+                    ASSERT_EQ(out, plain)
+                        << s.name << " " << pixelPathName(path) << " " << xa << ".." << xb << " u " << ua << ".." << ub
+                        << " v " << va << ".." << vb << " dark " << da << ".." << db;
+                }
             }
         }
     }
