@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-EdgeEntry leftEdges[kEdgeTableRows];
-EdgeEntry rightEdges[kEdgeTableRows];
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+alignas(16) EdgeEntry leftEdges[kEdgeTableRows];
+alignas(16) EdgeEntry rightEdges[kEdgeTableRows];
 
 namespace {
 
@@ -111,8 +115,70 @@ void scanEdgeAffine(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex
     scanEdgeWith<affine>(minTable, maxTable, a, b);
 }
 
-bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
-                   float leftReset)
+namespace {
+
+// The table rows an edge covers, from edgeRows.
+struct EdgeRows {
+    int first = 0;
+    int last = -1;
+    bool any = false;
+};
+
+#ifdef __SSE2__
+
+// A corner as the edge tables carry it: x, 1/z, u/z, v/z in one division (x / 1 is x).
+__m128 cornerValues(const ScreenVertex& p)
+{
+    return _mm_div_ps(_mm_setr_ps(p.x, 1.0f, p.u, p.v), _mm_setr_ps(1.0f, p.z, p.z, p.z));
+}
+
+__m128 lowLaneEverywhere(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0)); }
+
+__m128 select(__m128 mask, __m128 ifSet, __m128 otherwise)
+{
+    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, otherwise));
+}
+
+// scanEdge with the four values of a row in the lanes of one vector, each lane the same
+// chain of operations; a row's entry is replaced whole where x is beyond it, as the branches
+// of scanEdge do (a NaN x replaces nothing).
+void scanEdgeLanes(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
+{
+    const __m128 step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
+    const int r0 = truncateToInt(ay);
+    __m128 walk = a;
+    if (rows.first != r0) {
+        const float skip = static_cast<float>(rows.first) - static_cast<float>(r0);
+        walk = _mm_add_ps(walk, _mm_mul_ps(step, _mm_set1_ps(skip)));
+    }
+    float* lo = &leftEdges[rows.first].x;
+    float* hi = &rightEdges[rows.first].x;
+    int count = rows.last - rows.first + 1;
+    do {
+        const __m128 l = _mm_load_ps(lo);
+        const __m128 h = _mm_load_ps(hi);
+        _mm_store_ps(lo, select(lowLaneEverywhere(_mm_cmplt_ss(walk, l)), walk, l));
+        _mm_store_ps(hi, select(lowLaneEverywhere(_mm_cmplt_ss(h, walk)), walk, h));
+        lo += kEdgeEntryFloats;
+        hi += kEdgeEntryFloats;
+        walk = _mm_add_ps(walk, step);
+    } while (--count);
+}
+
+void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3])
+{
+    const __m128 top = cornerValues(*edges[0][0]);
+    const __m128 middle = cornerValues(*edges[0][1]);
+    const __m128 bottom = cornerValues(*edges[1][1]);
+    if (rows[0].any) scanEdgeLanes(top, middle, edges[0][0]->y, edges[0][1]->y, rows[0]);
+    if (rows[1].any) scanEdgeLanes(top, bottom, edges[1][0]->y, edges[1][1]->y, rows[1]);
+    if (rows[2].any) scanEdgeLanes(middle, bottom, edges[2][0]->y, edges[2][1]->y, rows[2]);
+}
+
+#endif
+
+template <bool lanes>
+bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan, float leftReset)
 {
     if (width <= 0 || height <= 0) return false;
     bool withinTables = true;
@@ -134,13 +200,13 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     // before the next triangle resets its own.
     int resetFirst = kEdgeTableRows;
     int resetLast = -1;
-    const ScreenVertex* edges[3][2] = {{top, middle}, {top, bottom}, {middle, bottom}};
-    for (const auto& edge : edges) {
-        int first;
-        int last;
-        if (!edgeRows(edge[0], edge[1], first, last)) continue;
-        resetFirst = std::min(resetFirst, first);
-        resetLast = std::max(resetLast, last);
+    const ScreenVertex* const edges[3][2] = {{top, middle}, {top, bottom}, {middle, bottom}};
+    EdgeRows rows[3];
+    for (int k = 0; k < 3; ++k) {
+        rows[k].any = edgeRows(edges[k][0], edges[k][1], rows[k].first, rows[k].last);
+        if (!rows[k].any) continue;
+        resetFirst = std::min(resetFirst, rows[k].first);
+        resetLast = std::max(resetLast, rows[k].last);
     }
     resetFirst = std::min(resetFirst, std::max(truncateToInt(top->y), 0));
     resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
@@ -150,7 +216,12 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
         resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
     else
         resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
-    for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
+#ifdef __SSE2__
+    if (lanes && scan == scanEdge)
+        scanEdgesFast(edges, rows);
+    else
+#endif
+        for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
 
     yFirst = static_cast<int>(top->y);
     yEnd = static_cast<int>(bottom->y);
@@ -159,4 +230,18 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     yFirst = std::max(yFirst, 0);
     yEnd = std::min(yEnd, rowLimit);
     return yFirst < yEnd;
+}
+
+} // namespace
+
+bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
+                   float leftReset)
+{
+    return setUpWith<true>(v, width, height, yFirst, yEnd, scan, leftReset);
+}
+
+bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
+                        float leftReset)
+{
+    return setUpWith<false>(v, width, height, yFirst, yEnd, scan, leftReset);
 }

@@ -10,8 +10,12 @@
 // [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer; false when none.
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
 using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
+// With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once).
 bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
                    float leftReset = 512.0f);
+// setUpTriangle calling scan for every edge: the reference of its fast path.
+bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd,
+                        EdgeScan scan = scanEdge, float leftReset = 512.0f);
 
 // Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
 // were cut off on the left. False when the row is empty.

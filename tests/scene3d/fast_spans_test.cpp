@@ -47,8 +47,8 @@ struct SpanCase {
 void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
     constexpr int kRoom = 24;
-    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
-    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry l {-3.25f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
     for (int pass = 0; pass < 8; ++pass) {
         const int offset = pass % 4;
         const int skip = pass < 4 ? 0 : 3;
