@@ -12,6 +12,7 @@
 
 alignas(16) EdgeEntry leftEdges[kEdgeTableRows];
 alignas(16) EdgeEntry rightEdges[kEdgeTableRows];
+RowColumns rowColumns;
 
 namespace {
 
@@ -33,8 +34,8 @@ void resetEdgeRows(int first, int last, float left, float right)
 // The table rows [first, last] that the edge from a down to b covers; false when none.
 bool edgeRows(const ScreenVertex* a, const ScreenVertex* b, int& first, int& last)
 {
-    const int r0 = truncateToInt(a->y);
-    const int r1 = truncateToInt((b->y - a->y) + static_cast<float>(r0));
+    const int r0 = truncateFast(a->y);
+    const int r1 = truncateFast((b->y - a->y) + static_cast<float>(r0));
     if (r0 > r1) return false;
     first = std::max(r0, 0);
     last = std::min(r1, kEdgeTableRows - 1);
@@ -64,7 +65,7 @@ void scanEdgeWith(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex* 
     int first;
     int last;
     if (!edgeRows(a, b, first, last)) return;
-    const int r0 = truncateToInt(a->y);
+    const int r0 = truncateFast(a->y);
 
     float x = a->x;
     float invZ = 1.0f / a->z;
@@ -145,7 +146,7 @@ __m128 select(__m128 mask, __m128 ifSet, __m128 otherwise)
 void scanEdgeLanes(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
 {
     const __m128 step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
-    const int r0 = truncateToInt(ay);
+    const int r0 = truncateFast(ay);
     __m128 walk = a;
     if (rows.first != r0) {
         const float skip = static_cast<float>(rows.first) - static_cast<float>(r0);
@@ -208,8 +209,8 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
         resetFirst = std::min(resetFirst, rows[k].first);
         resetLast = std::max(resetLast, rows[k].last);
     }
-    resetFirst = std::min(resetFirst, std::max(truncateToInt(top->y), 0));
-    resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
+    resetFirst = std::min(resetFirst, std::max(truncateFast(top->y), 0));
+    resetLast = std::max(resetLast, std::min(truncateFast(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
     if (withinTables)
@@ -245,3 +246,73 @@ bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFi
 {
     return setUpWith<false>(v, width, height, yFirst, yEnd, scan, leftReset);
 }
+
+void measureRowsPlain(int yFirst, int yEnd, int width)
+{
+    for (int y = yFirst; y < yEnd; ++y) {
+        int xFirst;
+        int xLast;
+        int skip;
+        const bool any = spanColumns(y, width, xFirst, xLast, skip);
+        rowColumns.first[y] = xFirst;
+        rowColumns.skip[y] = skip;
+        rowColumns.count[y] = any ? xLast - xFirst + 1 : 0;
+    }
+}
+
+#ifdef __SSE2__
+
+namespace {
+
+constexpr int kRowLanes = 4;
+
+// The x of four table rows from y.
+__m128 xOfRows(const EdgeEntry* table, int y)
+{
+    const __m128 r01 = _mm_unpacklo_ps(_mm_load_ps(&table[y].x), _mm_load_ps(&table[y + 1].x));
+    const __m128 r23 = _mm_unpacklo_ps(_mm_load_ps(&table[y + 2].x), _mm_load_ps(&table[y + 3].x));
+    return _mm_movelh_ps(r01, r23);
+}
+
+__m128i selectInts(__m128i mask, __m128i ifSet, __m128i otherwise)
+{
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
+}
+
+// spanColumns of rows y .. y + 3, lane by lane.
+void measureFourRows(int y, int width)
+{
+    const __m128 l = xOfRows(leftEdges, y);
+    const __m128 span = _mm_sub_ps(xOfRows(rightEdges, y), l);
+    const __m128i first = _mm_cvttps_epi32(l);
+    __m128i last = _mm_cvttps_epi32(_mm_add_ps(span, _mm_cvtepi32_ps(first)));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i cutLeft = _mm_cmplt_epi32(first, zero);
+    const __m128i skip = _mm_and_si128(cutLeft, _mm_sub_epi32(zero, first));
+    const __m128i firstDrawn = _mm_andnot_si128(cutLeft, first);
+    const __m128i lastColumn = _mm_set1_epi32(width - 1);
+    last = selectInts(_mm_cmpgt_epi32(last, lastColumn), lastColumn, last);
+    const __m128i empty = _mm_cmpgt_epi32(firstDrawn, last);
+    const __m128i count = _mm_andnot_si128(empty, _mm_sub_epi32(_mm_sub_epi32(last, firstDrawn), _mm_set1_epi32(-1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.first + y), firstDrawn);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.skip + y), skip);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.count + y), count);
+}
+
+} // namespace
+
+void measureRows(int yFirst, int yEnd, int width)
+{
+    if (yEnd < kRowLanes) {
+        measureRowsPlain(yFirst, yEnd, width);
+        return;
+    }
+    // The last four rows are measured from yEnd - 4, over rows already measured if need be.
+    for (int y = yFirst; y < yEnd; y += kRowLanes) measureFourRows(std::min(y, yEnd - kRowLanes), width);
+}
+
+#else
+
+void measureRows(int yFirst, int yEnd, int width) { measureRowsPlain(yFirst, yEnd, width); }
+
+#endif

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Resets the tables, sorts v by y, scans the three edges and returns the rows
 // [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer; false when none.
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
@@ -17,14 +21,25 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
 bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd,
                         EdgeScan scan = scanEdge, float leftReset = 512.0f);
 
+// truncateToInt through the conversion instruction alone, which gives INT32_MIN for NaN and
+// out-of-range values itself.
+inline int truncateFast(float v)
+{
+#ifdef __SSE2__
+    return _mm_cvttss_si32(_mm_set_ss(v));
+#else
+    return truncateToInt(v);
+#endif
+}
+
 // Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
 // were cut off on the left. False when the row is empty.
 inline bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
 {
     const EdgeEntry& l = leftEdges[y];
     const float span = rightEdges[y].x - l.x;
-    xFirst = truncateToInt(l.x);
-    xLast = truncateToInt(span + static_cast<float>(xFirst));
+    xFirst = truncateFast(l.x);
+    xLast = truncateFast(span + static_cast<float>(xFirst));
     skip = 0;
     if (xFirst < 0) {
         skip = -xFirst;
@@ -68,6 +83,22 @@ struct SpanWalk {
     }
 };
 
+// Per table row, the columns of the triangle being filled: spanColumns' xFirst and skip,
+// and the column count, 0 when the row is empty.
+struct RowColumns {
+    int first[kEdgeTableRows];
+    int count[kEdgeTableRows];
+    int skip[kEdgeTableRows];
+};
+extern RowColumns rowColumns;
+
+// spanColumns for rows [yFirst, yEnd) into rowColumns, ahead of the fill: the conversions of
+// one row do not wait on the drawing of the one before.
+void measureRowsPlain(int yFirst, int yEnd, int width);
+// measureRowsPlain four rows at a time in SSE2 lanes (cvttps2dq truncates as truncateFast);
+// rows just above yFirst may be measured too.
+void measureRows(int yFirst, int yEnd, int width);
+
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
 // draws one row from its first column.
 template <typename Span>
@@ -77,12 +108,11 @@ void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[
     int yFirst;
     int yEnd;
     if (!setUpTriangle(v, width, height, yFirst, yEnd, scan, leftReset)) return;
+    measureRows(yFirst, yEnd, width);
     for (int y = yFirst; y < yEnd; ++y) {
-        int xFirst;
-        int xLast;
-        int skip;
-        if (!spanColumns(y, width, xFirst, xLast, skip)) continue;
-        const int i = y * width + xFirst;
-        span(pixels + i, zBuffer + i, xLast - xFirst + 1, leftEdges[y], rightEdges[y], skip);
+        const int count = rowColumns.count[y];
+        if (count == 0) continue;
+        const int i = y * width + rowColumns.first[y];
+        span(pixels + i, zBuffer + i, count, leftEdges[y], rightEdges[y], rowColumns.skip[y]);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -118,5 +119,72 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnRandomTriangles)
             }
         }
         ASSERT_TRUE(setUpsAgree(tri, 384, static_cast<uint32_t>(n))) << "triangle " << n;
+    }
+}
+
+namespace {
+
+// The three row arrays over [from, to).
+std::vector<int> rowsOf(int from, int to)
+{
+    std::vector<int> out;
+    for (int y = from; y < to; ++y) {
+        out.push_back(rowColumns.first[y]);
+        out.push_back(rowColumns.count[y]);
+        out.push_back(rowColumns.skip[y]);
+    }
+    return out;
+}
+
+void expectMeasuresAlike(int yFirst, int yEnd, int width)
+{
+    measureRowsPlain(yFirst, yEnd, width);
+    const std::vector<int> plain = rowsOf(yFirst, yEnd);
+    std::fill(std::begin(rowColumns.first), std::end(rowColumns.first), -5);
+    std::fill(std::begin(rowColumns.count), std::end(rowColumns.count), -5);
+    std::fill(std::begin(rowColumns.skip), std::end(rowColumns.skip), -5);
+    measureRows(yFirst, yEnd, width);
+    EXPECT_EQ(rowsOf(yFirst, yEnd), plain) << "rows " << yFirst << " to " << yEnd << ", width " << width;
+}
+
+} // namespace
+
+// Row ends at the column limits, a column apart, crossed, not a number, infinite and far
+// beyond int; every run length from 1 row, at the top and bottom of the tables.
+TEST(TriangleSetUp, FourRowsAtOnceMeasureAsOneByOne)
+{
+    const float ends[][2] = {
+        {10.5f, 20.25f}, {-0.5f, 0.5f},  {-3.75f, 2.0f}, {511.0f, 511.9f}, {511.5f, 600.0f}, {-40.0f, -39.0f},
+        {30.0f, 29.0f},  {30.9f, 30.1f}, {kNaN, 40.0f},  {40.0f, kNaN},    {-kInf, 40.0f},   {3.0f, kInf},
+        {-3e9f, 100.0f}, {-3e9f, 3e9f},  {5e9f, 6e9f},   {0.0f, 0.0f},     {-0.0f, -0.0f},   {255.99f, 256.0f},
+    };
+    constexpr int kCases = static_cast<int>(sizeof ends / sizeof ends[0]);
+    for (int y = 0; y < kEdgeTableRows; ++y) {
+        leftEdges[y].x = ends[y % kCases][0];
+        rightEdges[y].x = ends[y % kCases][1];
+    }
+    for (int width : {512, 300, 1})
+        for (int rows = 1; rows <= 9; ++rows) {
+            expectMeasuresAlike(0, rows, width);
+            expectMeasuresAlike(1, 1 + rows, width);
+            expectMeasuresAlike(kEdgeTableRows - rows, kEdgeTableRows, width);
+            expectMeasuresAlike(100, 100 + rows, width);
+        }
+    expectMeasuresAlike(0, kEdgeTableRows, 512);
+}
+
+TEST(TriangleSetUp, FourRowsAtOnceMeasureAsOneByOneOnRandomEnds)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> x(-700.0f, 1200.0f), across(-20.0f, 600.0f);
+    for (int y = 0; y < kEdgeTableRows; ++y) {
+        leftEdges[y].x = x(rng);
+        rightEdges[y].x = leftEdges[y].x + across(rng);
+    }
+    std::uniform_int_distribution<int> row(0, kEdgeTableRows - 1);
+    for (int n = 0; n < 300; ++n) {
+        const int a = row(rng);
+        const int b = row(rng);
+        expectMeasuresAlike(std::min(a, b), std::max(a, b) + 1, 512);
     }
 }
