@@ -178,16 +178,63 @@ void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3]
 
 #endif
 
+// Where the corners lie: 0 when one is beyond +-2^20 or not a number, else 1, or 2 when
+// every corner lies within columns 0..511 and the table rows.
+int cornerPlacementPlain(const ScreenVertex v[3])
+{
+    bool withinTables = true;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(v[i].x) < kMaxCoordinate && std::fabs(v[i].y) < kMaxCoordinate)) return 0;
+        withinTables = withinTables && v[i].x >= 0.0f && v[i].x < 512.0f && v[i].y >= 0.0f &&
+                       v[i].y < static_cast<float>(kEdgeTableRows);
+    }
+    return withinTables ? 2 : 1;
+}
+
+#ifdef __SSE2__
+
+// cornerPlacementPlain with the six coordinates compared in two vectors.
+int cornerPlacement(const ScreenVertex v[3])
+{
+    const auto xy = [](const ScreenVertex& p) {
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    };
+    // x0 y0 x1 y1 and x2 y2 0 0.
+    const __m128 a = _mm_movelh_ps(xy(v[0]), xy(v[1]));
+    const __m128 b = xy(v[2]);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 limit = _mm_set1_ps(kMaxCoordinate);
+    const int accepted = _mm_movemask_ps(
+        _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(a, magnitude), limit), _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit)));
+    if (accepted != 0xF) return 0;
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 end =
+        _mm_setr_ps(512.0f, static_cast<float>(kEdgeTableRows), 512.0f, static_cast<float>(kEdgeTableRows));
+    const __m128 inA = _mm_and_ps(_mm_cmpge_ps(a, zero), _mm_cmplt_ps(a, end));
+    const __m128 inB = _mm_and_ps(_mm_cmpge_ps(b, zero), _mm_cmplt_ps(b, end));
+    return _mm_movemask_ps(inA) == 0xF && (_mm_movemask_ps(inB) & 3) == 3 ? 2 : 1;
+}
+
+#else
+
+int cornerPlacement(const ScreenVertex v[3]) { return cornerPlacementPlain(v); }
+
+#endif
+
+// The rows the zBuffer holds at this width, without a division at the usual widths.
+int zBufferRows(int width)
+{
+    constexpr int kWidestFullHeight = kZBufferSize / kEdgeTableRows;
+    return width <= kWidestFullHeight ? kEdgeTableRows : kZBufferSize / width;
+}
+
 template <bool lanes>
 bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan, float leftReset)
 {
     if (width <= 0 || height <= 0) return false;
-    bool withinTables = true;
-    for (int i = 0; i < 3; ++i) {
-        if (!(std::fabs(v[i].x) < kMaxCoordinate && std::fabs(v[i].y) < kMaxCoordinate)) return false;
-        withinTables = withinTables && v[i].x >= 0.0f && v[i].x < 512.0f && v[i].y >= 0.0f &&
-                       v[i].y < static_cast<float>(kEdgeTableRows);
-    }
+    const int placement = lanes ? cornerPlacement(v) : cornerPlacementPlain(v);
+    if (placement == 0) return false;
+    const bool withinTables = placement == 2;
     const ScreenVertex* top = &v[0];
     const ScreenVertex* middle = &v[1];
     const ScreenVertex* bottom = &v[2];
@@ -227,7 +274,7 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     yFirst = static_cast<int>(top->y);
     yEnd = static_cast<int>(bottom->y);
     if (yFirst >= yEnd) return false;
-    const int rowLimit = std::min({kEdgeTableRows, height, kZBufferSize / width});
+    const int rowLimit = std::min({kEdgeTableRows, height, lanes ? zBufferRows(width) : kZBufferSize / width});
     yFirst = std::max(yFirst, 0);
     yEnd = std::min(yEnd, rowLimit);
     return yFirst < yEnd;

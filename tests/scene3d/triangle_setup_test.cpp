@@ -28,7 +28,7 @@ using SetUp = bool (*)(const ScreenVertex*, int, int, int&, int&, EdgeScan, floa
 
 // Tables start from the same leftovers of earlier triangles: the set-up resets only x,
 // so the other fields of a row no edge reaches are read as they were.
-SetUpResult runSetUp(SetUp setUp, const ScreenVertex v[3], int height, uint32_t seed)
+SetUpResult runSetUp(SetUp setUp, const ScreenVertex v[3], int width, int height, uint32_t seed)
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> junk(-600.0f, 600.0f);
@@ -39,7 +39,7 @@ SetUpResult runSetUp(SetUp setUp, const ScreenVertex v[3], int height, uint32_t 
     SetUpResult r {};
     r.yFirst = -7;
     r.yEnd = -7;
-    r.any = setUp(v, 512, height, r.yFirst, r.yEnd, scanEdge, 512.0f);
+    r.any = setUp(v, width, height, r.yFirst, r.yEnd, scanEdge, 512.0f);
     r.left.assign(leftEdges, leftEdges + kEdgeTableRows);
     r.right.assign(rightEdges, rightEdges + kEdgeTableRows);
     return r;
@@ -50,10 +50,10 @@ bool sameBits(const std::vector<EdgeEntry>& a, const std::vector<EdgeEntry>& b)
     return std::memcmp(a.data(), b.data(), a.size() * sizeof(EdgeEntry)) == 0;
 }
 
-testing::AssertionResult setUpsAgree(const ScreenVertex v[3], int height, uint32_t seed)
+testing::AssertionResult setUpsAgree(const ScreenVertex v[3], int width, int height, uint32_t seed)
 {
-    const SetUpResult fast = runSetUp(setUpTriangle, v, height, seed);
-    const SetUpResult plain = runSetUp(setUpTrianglePlain, v, height, seed);
+    const SetUpResult fast = runSetUp(setUpTriangle, v, width, height, seed);
+    const SetUpResult plain = runSetUp(setUpTrianglePlain, v, width, height, seed);
     if (fast.any == plain.any && fast.yFirst == plain.yFirst && fast.yEnd == plain.yEnd &&
         sameBits(fast.left, plain.left) && sameBits(fast.right, plain.right))
         return testing::AssertionSuccess();
@@ -83,8 +83,13 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnEdgeValues)
         {sv(100, -0.5f, -2), sv(300, 383.5f, -3), sv(50, 384.5f, -4)},
         {sv(-1048575, 10, -2), sv(1048575, 20, -3), sv(3, 1048575, -4)},
         {sv(5, -1048575, -2), sv(500, -1048570, -3), sv(3, 1048575, -4)},
-        // Beyond +-2^20 and not a number: skipped before any scan.
+        // Beyond +-2^20 and not a number: skipped before any scan. Corners just outside
+        // the tables' columns and rows, and -0.
         {sv(1048576, 10, -2), sv(30, 20, -3), sv(5, 40, -4)},
+        {sv(10, 10, -2), sv(30, 20, -3), sv(5, -1048576, -4)},
+        {sv(512, 10, -2), sv(30, 383.99f, -3), sv(-0.0f, -0.0f, -4)},
+        {sv(511.99f, 10, -2), sv(30, 384, -3), sv(0, 0, -4)},
+        {sv(10, 10, -2), sv(-1e-45f, 20, -3), sv(5, 40, -4)},
         {sv(10, kNaN, -2), sv(30, 20, -3), sv(5, 40, -4)},
         {sv(10, 10, -2), sv(kInf, 20, -3), sv(5, 40, -4)},
         // Depths and texture coordinates that make the walked values inf or NaN.
@@ -95,10 +100,10 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnEdgeValues)
         // Nearly flat edges: huge steps.
         {sv(0, 100, -2), sv(511, 100.0001f, -3), sv(256, 300, -4)},
     };
-    for (const auto& tri : cases) {
-        EXPECT_TRUE(setUpsAgree(tri, 384, 1));
-        EXPECT_TRUE(setUpsAgree(tri, 100, 2));
-    }
+    // Heights below the tables, and widths at which the zBuffer holds fewer rows than the tables.
+    const int sizes[][2] = {{512, 384}, {512, 100}, {682, 384}, {683, 384}, {1000, 400}, {0, 384}, {512, 0}};
+    for (const auto& tri : cases)
+        for (const auto& size : sizes) EXPECT_TRUE(setUpsAgree(tri, size[0], size[1], 1));
 }
 
 TEST(TriangleSetUp, LanesEqualThePlainScanOnRandomTriangles)
@@ -118,7 +123,7 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnRandomTriangles)
             default: p = sv(cx + small(rng), cy + small(rng), depth(rng), uv(rng), uv(rng)); break;
             }
         }
-        ASSERT_TRUE(setUpsAgree(tri, 384, static_cast<uint32_t>(n))) << "triangle " << n;
+        ASSERT_TRUE(setUpsAgree(tri, 512, 384, static_cast<uint32_t>(n))) << "triangle " << n;
     }
 }
 
