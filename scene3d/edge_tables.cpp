@@ -140,40 +140,93 @@ __m128 select(__m128 mask, __m128 ifSet, __m128 otherwise)
     return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, otherwise));
 }
 
-// scanEdge with the four values of a row in the lanes of one vector, each lane the same
-// chain of operations; a row's entry is replaced whole where x is beyond it, as the branches
-// of scanEdge do (a NaN x replaces nothing).
-void scanEdgeLanes(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
+// An edge as the fast scan walks it: x, 1/z, u/z and v/z of the row in the lanes of one
+// vector, each lane the same chain of operations as in scanEdge.
+struct EdgeWalk {
+    __m128 walk;
+    __m128 step;
+};
+
+EdgeWalk startWalk(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
 {
-    const __m128 step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
+    EdgeWalk e;
+    e.step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
+    e.walk = a;
     const int r0 = truncateFast(ay);
-    __m128 walk = a;
-    if (rows.first != r0) {
+    if (rows.any && rows.first != r0) {
         const float skip = static_cast<float>(rows.first) - static_cast<float>(r0);
-        walk = _mm_add_ps(walk, _mm_mul_ps(step, _mm_set1_ps(skip)));
+        e.walk = _mm_add_ps(e.walk, _mm_mul_ps(e.step, _mm_set1_ps(skip)));
     }
-    float* lo = &leftEdges[rows.first].x;
-    float* hi = &rightEdges[rows.first].x;
-    int count = rows.last - rows.first + 1;
-    do {
-        const __m128 l = _mm_load_ps(lo);
-        const __m128 h = _mm_load_ps(hi);
-        _mm_store_ps(lo, select(lowLaneEverywhere(_mm_cmplt_ss(walk, l)), walk, l));
-        _mm_store_ps(hi, select(lowLaneEverywhere(_mm_cmplt_ss(h, walk)), walk, h));
-        lo += kEdgeEntryFloats;
-        hi += kEdgeEntryFloats;
-        walk = _mm_add_ps(walk, step);
-    } while (--count);
+    return e;
 }
 
-void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3])
+// A row's entry is replaced whole where x is beyond it, as the branches of scanEdge do (a
+// NaN x replaces nothing).
+void mergeEdge(__m128& l, __m128& h, EdgeWalk& e)
+{
+    l = select(lowLaneEverywhere(_mm_cmplt_ss(e.walk, l)), e.walk, l);
+    h = select(lowLaneEverywhere(_mm_cmplt_ss(h, e.walk)), e.walk, h);
+    e.walk = _mm_add_ps(e.walk, e.step);
+}
+
+// Rows [y, end), which the edges of bits `on` all cover: each row is reset and merged with
+// those edges in scan order, then stored once.
+template <int on>
+void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRight)
+{
+    float* lo = &leftEdges[y].x;
+    float* hi = &rightEdges[y].x;
+    for (int n = end - y; n > 0; --n) {
+        __m128 l = _mm_move_ss(_mm_load_ps(lo), resetLeft);
+        __m128 h = _mm_move_ss(_mm_load_ps(hi), resetRight);
+        if (on & 1) mergeEdge(l, h, e[0]);
+        if (on & 2) mergeEdge(l, h, e[1]);
+        if (on & 4) mergeEdge(l, h, e[2]);
+        _mm_store_ps(lo, l);
+        _mm_store_ps(hi, h);
+        lo += kEdgeEntryFloats;
+        hi += kEdgeEntryFloats;
+    }
+}
+
+// The reset of rows [first, last] and the three edge scans, row by row: a row gets the same
+// reset and the same merges in the same order as edge by edge, with one load and store.
+void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3], int first, int last, float resetLeft,
+                   float resetRight)
 {
     const __m128 top = cornerValues(*edges[0][0]);
     const __m128 middle = cornerValues(*edges[0][1]);
     const __m128 bottom = cornerValues(*edges[1][1]);
-    if (rows[0].any) scanEdgeLanes(top, middle, edges[0][0]->y, edges[0][1]->y, rows[0]);
-    if (rows[1].any) scanEdgeLanes(top, bottom, edges[1][0]->y, edges[1][1]->y, rows[1]);
-    if (rows[2].any) scanEdgeLanes(middle, bottom, edges[2][0]->y, edges[2][1]->y, rows[2]);
+    EdgeWalk e[3] = {startWalk(top, middle, edges[0][0]->y, edges[0][1]->y, rows[0]),
+                     startWalk(top, bottom, edges[1][0]->y, edges[1][1]->y, rows[1]),
+                     startWalk(middle, bottom, edges[2][0]->y, edges[2][1]->y, rows[2])};
+    const __m128 left = _mm_set_ss(resetLeft);
+    const __m128 right = _mm_set_ss(resetRight);
+    for (int y = first; y <= last;) {
+        // The edges on at row y, and the row where that set changes.
+        int on = 0;
+        int next = last + 1;
+        for (int k = 0; k < 3; ++k) {
+            if (!rows[k].any) continue;
+            if (y < rows[k].first) {
+                next = std::min(next, rows[k].first);
+            } else if (y <= rows[k].last) {
+                on |= 1 << k;
+                next = std::min(next, rows[k].last + 1);
+            }
+        }
+        switch (on) {
+        case 0: mergeRows<0>(y, next, e, left, right); break;
+        case 1: mergeRows<1>(y, next, e, left, right); break;
+        case 2: mergeRows<2>(y, next, e, left, right); break;
+        case 3: mergeRows<3>(y, next, e, left, right); break;
+        case 4: mergeRows<4>(y, next, e, left, right); break;
+        case 5: mergeRows<5>(y, next, e, left, right); break;
+        case 6: mergeRows<6>(y, next, e, left, right); break;
+        default: mergeRows<7>(y, next, e, left, right); break;
+        }
+        y = next;
+    }
 }
 
 #endif
@@ -260,16 +313,17 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     resetLast = std::max(resetLast, std::min(truncateFast(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
-    if (withinTables)
-        resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
-    else
-        resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
+    const float resetLeft = withinTables ? leftReset : kWideSentinel;
+    const float resetRight = withinTables ? 0.0f : -kWideSentinel;
 #ifdef __SSE2__
-    if (lanes && scan == scanEdge)
-        scanEdgesFast(edges, rows);
-    else
+    if (lanes && scan == scanEdge) {
+        scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight);
+    } else
 #endif
+    {
+        resetEdgeRows(resetFirst, resetLast, resetLeft, resetRight);
         for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
+    }
 
     yFirst = static_cast<int>(top->y);
     yEnd = static_cast<int>(bottom->y);

@@ -75,6 +75,12 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnEdgeValues)
         {sv(10, 10, -2), sv(30, 40, -3), sv(20, 40, -4)},
         {sv(10, 10, -2), sv(30, 10.5f, -3), sv(20, 10.9f, -4)},
         {sv(7.5f, 7.5f, -2), sv(7.5f, 7.5f, -2), sv(7.5f, 7.5f, -2)},
+        // Edges meeting with equal x but other values: collinear corners, and a middle corner
+        // on an integer row where both short edges reach it.
+        {sv(10, 10, -2, 0, 0), sv(20, 20, -3, 1, 1), sv(30, 30, -9, 0.5f, 2)},
+        {sv(30, 30, -9, 0.5f, 2), sv(10, 10, -2, 0, 0), sv(20, 20, -3, 1, 1)},
+        {sv(10, 10, -2, 0, 0), sv(20, 20, -3, 1, 1), sv(10, 30, -7, 0.3f, 0.1f)},
+        {sv(30, 10, -2, 0, 0), sv(20, 20, -3, 1, 1), sv(30, 30, -7, 0.3f, 0.1f)},
         // Ties in y, in both orders.
         {sv(40, 20, -2), sv(10, 20, -3), sv(25, 5, -4)},
         {sv(25, 30, -2), sv(40, 5, -3), sv(10, 5, -4)},
