@@ -171,8 +171,21 @@ void mergeEdge(__m128& l, __m128& h, EdgeWalk& e)
 
 // Rows [y, end), which the edges of bits `on` all cover: each row is reset and merged with
 // those edges in scan order, then stored once.
+// spanColumns of row y from its final entries l and h, into rowColumns.
+void measureRow(int y, __m128 l, __m128 h, int width)
+{
+    const int first = _mm_cvttss_si32(l);
+    int last = _mm_cvttss_si32(_mm_add_ss(_mm_sub_ss(h, l), _mm_cvtsi32_ss(_mm_setzero_ps(), first)));
+    const bool cut = first < 0;
+    const int drawn = cut ? 0 : first;
+    last = last > width - 1 ? width - 1 : last;
+    rowColumns.first[y] = drawn;
+    rowColumns.skip[y] = cut ? static_cast<int>(0u - static_cast<unsigned>(first)) : 0;
+    rowColumns.count[y] = drawn <= last ? last - drawn + 1 : 0;
+}
+
 template <int on>
-void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRight)
+void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRight, int width)
 {
     float* lo = &leftEdges[y].x;
     float* hi = &rightEdges[y].x;
@@ -184,6 +197,7 @@ void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRigh
         if (on & 4) mergeEdge(l, h, e[2]);
         _mm_store_ps(lo, l);
         _mm_store_ps(hi, h);
+        measureRow(y++, l, h, width);
         lo += kEdgeEntryFloats;
         hi += kEdgeEntryFloats;
     }
@@ -192,7 +206,7 @@ void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRigh
 // The reset of rows [first, last] and the three edge scans, row by row: a row gets the same
 // reset and the same merges in the same order as edge by edge, with one load and store.
 void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3], int first, int last, float resetLeft,
-                   float resetRight)
+                   float resetRight, int width)
 {
     const __m128 top = cornerValues(*edges[0][0]);
     const __m128 middle = cornerValues(*edges[0][1]);
@@ -216,14 +230,14 @@ void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3]
             }
         }
         switch (on) {
-        case 0: mergeRows<0>(y, next, e, left, right); break;
-        case 1: mergeRows<1>(y, next, e, left, right); break;
-        case 2: mergeRows<2>(y, next, e, left, right); break;
-        case 3: mergeRows<3>(y, next, e, left, right); break;
-        case 4: mergeRows<4>(y, next, e, left, right); break;
-        case 5: mergeRows<5>(y, next, e, left, right); break;
-        case 6: mergeRows<6>(y, next, e, left, right); break;
-        default: mergeRows<7>(y, next, e, left, right); break;
+        case 0: mergeRows<0>(y, next, e, left, right, width); break;
+        case 1: mergeRows<1>(y, next, e, left, right, width); break;
+        case 2: mergeRows<2>(y, next, e, left, right, width); break;
+        case 3: mergeRows<3>(y, next, e, left, right, width); break;
+        case 4: mergeRows<4>(y, next, e, left, right, width); break;
+        case 5: mergeRows<5>(y, next, e, left, right, width); break;
+        case 6: mergeRows<6>(y, next, e, left, right, width); break;
+        default: mergeRows<7>(y, next, e, left, right, width); break;
         }
         y = next;
     }
@@ -313,11 +327,13 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     resetLast = std::max(resetLast, std::min(truncateFast(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
+    bool measured = false;
     const float resetLeft = withinTables ? leftReset : kWideSentinel;
     const float resetRight = withinTables ? 0.0f : -kWideSentinel;
 #ifdef __SSE2__
     if (lanes && scan == scanEdge) {
-        scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight);
+        scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight, width);
+        measured = true;
     } else
 #endif
     {
@@ -331,6 +347,7 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     const int rowLimit = std::min({kEdgeTableRows, height, lanes ? zBufferRows(width) : kZBufferSize / width});
     yFirst = std::max(yFirst, 0);
     yEnd = std::min(yEnd, rowLimit);
+    if (!measured) measureRows(yFirst, yEnd, width);
     return yFirst < yEnd;
 }
 
@@ -348,7 +365,7 @@ bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFi
     return setUpWith<false>(v, width, height, yFirst, yEnd, scan, leftReset);
 }
 
-void measureRowsPlain(int yFirst, int yEnd, int width)
+void measureRows(int yFirst, int yEnd, int width)
 {
     for (int y = yFirst; y < yEnd; ++y) {
         int xFirst;
@@ -360,60 +377,3 @@ void measureRowsPlain(int yFirst, int yEnd, int width)
         rowColumns.count[y] = any ? xLast - xFirst + 1 : 0;
     }
 }
-
-#ifdef __SSE2__
-
-namespace {
-
-constexpr int kRowLanes = 4;
-
-// The x of four table rows from y.
-__m128 xOfRows(const EdgeEntry* table, int y)
-{
-    const __m128 r01 = _mm_unpacklo_ps(_mm_load_ps(&table[y].x), _mm_load_ps(&table[y + 1].x));
-    const __m128 r23 = _mm_unpacklo_ps(_mm_load_ps(&table[y + 2].x), _mm_load_ps(&table[y + 3].x));
-    return _mm_movelh_ps(r01, r23);
-}
-
-__m128i selectInts(__m128i mask, __m128i ifSet, __m128i otherwise)
-{
-    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
-}
-
-// spanColumns of rows y .. y + 3, lane by lane.
-void measureFourRows(int y, int width)
-{
-    const __m128 l = xOfRows(leftEdges, y);
-    const __m128 span = _mm_sub_ps(xOfRows(rightEdges, y), l);
-    const __m128i first = _mm_cvttps_epi32(l);
-    __m128i last = _mm_cvttps_epi32(_mm_add_ps(span, _mm_cvtepi32_ps(first)));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i cutLeft = _mm_cmplt_epi32(first, zero);
-    const __m128i skip = _mm_and_si128(cutLeft, _mm_sub_epi32(zero, first));
-    const __m128i firstDrawn = _mm_andnot_si128(cutLeft, first);
-    const __m128i lastColumn = _mm_set1_epi32(width - 1);
-    last = selectInts(_mm_cmpgt_epi32(last, lastColumn), lastColumn, last);
-    const __m128i empty = _mm_cmpgt_epi32(firstDrawn, last);
-    const __m128i count = _mm_andnot_si128(empty, _mm_sub_epi32(_mm_sub_epi32(last, firstDrawn), _mm_set1_epi32(-1)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.first + y), firstDrawn);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.skip + y), skip);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rowColumns.count + y), count);
-}
-
-} // namespace
-
-void measureRows(int yFirst, int yEnd, int width)
-{
-    if (yEnd < kRowLanes) {
-        measureRowsPlain(yFirst, yEnd, width);
-        return;
-    }
-    // The last four rows are measured from yEnd - 4, over rows already measured if need be.
-    for (int y = yFirst; y < yEnd; y += kRowLanes) measureFourRows(std::min(y, yEnd - kRowLanes), width);
-}
-
-#else
-
-void measureRows(int yFirst, int yEnd, int width) { measureRowsPlain(yFirst, yEnd, width); }
-
-#endif

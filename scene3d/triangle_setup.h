@@ -11,10 +11,12 @@
 #endif
 
 // Resets the tables, sorts v by y, scans the three edges and returns the rows
-// [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer; false when none.
+// [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer, with their
+// columns in rowColumns; false when none.
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
 using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
-// With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once).
+// With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once)
+// row by row, a row measured as it is stored.
 bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
                    float leftReset = 512.0f);
 // setUpTriangle calling scan for every edge: the reference of its fast path.
@@ -42,7 +44,8 @@ inline bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
     xLast = truncateFast(span + static_cast<float>(xFirst));
     skip = 0;
     if (xFirst < 0) {
-        skip = -xFirst;
+        // Wraps for INT32_MIN (a row end not a number or beyond int), as negation does on x86.
+        skip = static_cast<int>(0u - static_cast<unsigned>(xFirst));
         xFirst = 0;
     }
     if (xLast > width - 1) xLast = width - 1;
@@ -92,11 +95,7 @@ struct RowColumns {
 };
 extern RowColumns rowColumns;
 
-// spanColumns for rows [yFirst, yEnd) into rowColumns, ahead of the fill: the conversions of
-// one row do not wait on the drawing of the one before.
-void measureRowsPlain(int yFirst, int yEnd, int width);
-// measureRowsPlain four rows at a time in SSE2 lanes (cvttps2dq truncates as truncateFast);
-// rows just above yFirst may be measured too.
+// spanColumns for rows [yFirst, yEnd) into rowColumns.
 void measureRows(int yFirst, int yEnd, int width);
 
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
@@ -108,7 +107,6 @@ void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[
     int yFirst;
     int yEnd;
     if (!setUpTriangle(v, width, height, yFirst, yEnd, scan, leftReset)) return;
-    measureRows(yFirst, yEnd, width);
     for (int y = yFirst; y < yEnd; ++y) {
         const int count = rowColumns.count[y];
         if (count == 0) continue;

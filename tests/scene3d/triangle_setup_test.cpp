@@ -15,10 +15,11 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// Both tables and the rows to fill, as one set-up left them.
+// Both tables, the rows to fill and their columns, as one set-up left them.
 struct SetUpResult {
     std::vector<EdgeEntry> left;
     std::vector<EdgeEntry> right;
+    std::vector<int> columns;
     bool any;
     int yFirst;
     int yEnd;
@@ -42,6 +43,8 @@ SetUpResult runSetUp(SetUp setUp, const ScreenVertex v[3], int width, int height
     r.any = setUp(v, width, height, r.yFirst, r.yEnd, scanEdge, 512.0f);
     r.left.assign(leftEdges, leftEdges + kEdgeTableRows);
     r.right.assign(rightEdges, rightEdges + kEdgeTableRows);
+    for (int y = r.yFirst; r.any && y < r.yEnd; ++y)
+        r.columns.insert(r.columns.end(), {rowColumns.first[y], rowColumns.count[y], rowColumns.skip[y]});
     return r;
 }
 
@@ -55,7 +58,7 @@ testing::AssertionResult setUpsAgree(const ScreenVertex v[3], int width, int hei
     const SetUpResult fast = runSetUp(setUpTriangle, v, width, height, seed);
     const SetUpResult plain = runSetUp(setUpTrianglePlain, v, width, height, seed);
     if (fast.any == plain.any && fast.yFirst == plain.yFirst && fast.yEnd == plain.yEnd &&
-        sameBits(fast.left, plain.left) && sameBits(fast.right, plain.right))
+        sameBits(fast.left, plain.left) && sameBits(fast.right, plain.right) && fast.columns == plain.columns)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "corners (" << v[0].x << ", " << v[0].y << ", " << v[0].z << ") (" << v[1].x
                                        << ", " << v[1].y << ", " << v[1].z << ") (" << v[2].x << ", " << v[2].y << ", "
@@ -130,72 +133,5 @@ TEST(TriangleSetUp, LanesEqualThePlainScanOnRandomTriangles)
             }
         }
         ASSERT_TRUE(setUpsAgree(tri, 512, 384, static_cast<uint32_t>(n))) << "triangle " << n;
-    }
-}
-
-namespace {
-
-// The three row arrays over [from, to).
-std::vector<int> rowsOf(int from, int to)
-{
-    std::vector<int> out;
-    for (int y = from; y < to; ++y) {
-        out.push_back(rowColumns.first[y]);
-        out.push_back(rowColumns.count[y]);
-        out.push_back(rowColumns.skip[y]);
-    }
-    return out;
-}
-
-void expectMeasuresAlike(int yFirst, int yEnd, int width)
-{
-    measureRowsPlain(yFirst, yEnd, width);
-    const std::vector<int> plain = rowsOf(yFirst, yEnd);
-    std::fill(std::begin(rowColumns.first), std::end(rowColumns.first), -5);
-    std::fill(std::begin(rowColumns.count), std::end(rowColumns.count), -5);
-    std::fill(std::begin(rowColumns.skip), std::end(rowColumns.skip), -5);
-    measureRows(yFirst, yEnd, width);
-    EXPECT_EQ(rowsOf(yFirst, yEnd), plain) << "rows " << yFirst << " to " << yEnd << ", width " << width;
-}
-
-} // namespace
-
-// Row ends at the column limits, a column apart, crossed, not a number, infinite and far
-// beyond int; every run length from 1 row, at the top and bottom of the tables.
-TEST(TriangleSetUp, FourRowsAtOnceMeasureAsOneByOne)
-{
-    const float ends[][2] = {
-        {10.5f, 20.25f}, {-0.5f, 0.5f},  {-3.75f, 2.0f}, {511.0f, 511.9f}, {511.5f, 600.0f}, {-40.0f, -39.0f},
-        {30.0f, 29.0f},  {30.9f, 30.1f}, {kNaN, 40.0f},  {40.0f, kNaN},    {-kInf, 40.0f},   {3.0f, kInf},
-        {-3e9f, 100.0f}, {-3e9f, 3e9f},  {5e9f, 6e9f},   {0.0f, 0.0f},     {-0.0f, -0.0f},   {255.99f, 256.0f},
-    };
-    constexpr int kCases = static_cast<int>(sizeof ends / sizeof ends[0]);
-    for (int y = 0; y < kEdgeTableRows; ++y) {
-        leftEdges[y].x = ends[y % kCases][0];
-        rightEdges[y].x = ends[y % kCases][1];
-    }
-    for (int width : {512, 300, 1})
-        for (int rows = 1; rows <= 9; ++rows) {
-            expectMeasuresAlike(0, rows, width);
-            expectMeasuresAlike(1, 1 + rows, width);
-            expectMeasuresAlike(kEdgeTableRows - rows, kEdgeTableRows, width);
-            expectMeasuresAlike(100, 100 + rows, width);
-        }
-    expectMeasuresAlike(0, kEdgeTableRows, 512);
-}
-
-TEST(TriangleSetUp, FourRowsAtOnceMeasureAsOneByOneOnRandomEnds)
-{
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<float> x(-700.0f, 1200.0f), across(-20.0f, 600.0f);
-    for (int y = 0; y < kEdgeTableRows; ++y) {
-        leftEdges[y].x = x(rng);
-        rightEdges[y].x = leftEdges[y].x + across(rng);
-    }
-    std::uniform_int_distribution<int> row(0, kEdgeTableRows - 1);
-    for (int n = 0; n < 300; ++n) {
-        const int a = row(rng);
-        const int b = row(rng);
-        expectMeasuresAlike(std::min(a, b), std::max(a, b) + 1, 512);
     }
 }
