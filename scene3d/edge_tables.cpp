@@ -170,20 +170,7 @@ void mergeEdge(__m128& l, __m128& h, EdgeWalk& e)
 }
 
 // Rows [y, end), which the edges of bits `on` all cover: each row is reset and merged with
-// those edges in scan order, then stored once.
-// spanColumns of row y from its final entries l and h, into rowColumns.
-void measureRow(int y, __m128 l, __m128 h, int width)
-{
-    const int first = _mm_cvttss_si32(l);
-    int last = _mm_cvttss_si32(_mm_add_ss(_mm_sub_ss(h, l), _mm_cvtsi32_ss(_mm_setzero_ps(), first)));
-    const bool cut = first < 0;
-    const int drawn = cut ? 0 : first;
-    last = last > width - 1 ? width - 1 : last;
-    rowColumns.first[y] = drawn;
-    rowColumns.skip[y] = cut ? static_cast<int>(0u - static_cast<unsigned>(first)) : 0;
-    rowColumns.count[y] = drawn <= last ? last - drawn + 1 : 0;
-}
-
+// those edges in scan order, then stored and measured once.
 template <int on>
 void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRight, int width)
 {
@@ -197,7 +184,7 @@ void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRigh
         if (on & 4) mergeEdge(l, h, e[2]);
         _mm_store_ps(lo, l);
         _mm_store_ps(hi, h);
-        measureRow(y++, l, h, width);
+        measureRow(y++, _mm_cvtss_f32(l), _mm_cvtss_f32(h), width);
         lo += kEdgeEntryFloats;
         hi += kEdgeEntryFloats;
     }
@@ -367,13 +354,5 @@ bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFi
 
 void measureRows(int yFirst, int yEnd, int width)
 {
-    for (int y = yFirst; y < yEnd; ++y) {
-        int xFirst;
-        int xLast;
-        int skip;
-        const bool any = spanColumns(y, width, xFirst, xLast, skip);
-        rowColumns.first[y] = xFirst;
-        rowColumns.skip[y] = skip;
-        rowColumns.count[y] = any ? xLast - xFirst + 1 : 0;
-    }
+    for (int y = yFirst; y < yEnd; ++y) measureRow(y, leftEdges[y].x, rightEdges[y].x, width);
 }

@@ -34,13 +34,12 @@ inline int truncateFast(float v)
 #endif
 }
 
-// Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
-// were cut off on the left. False when the row is empty.
-inline bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
+// Columns [xFirst, xLast] of a row whose ends are at x = left and right, clipped to
+// 0..width - 1; skip is how many columns were cut off on the left. False when the row is empty.
+inline bool spanColumns(float left, float right, int width, int& xFirst, int& xLast, int& skip)
 {
-    const EdgeEntry& l = leftEdges[y];
-    const float span = rightEdges[y].x - l.x;
-    xFirst = truncateFast(l.x);
+    const float span = right - left;
+    xFirst = truncateFast(left);
     xLast = truncateFast(span + static_cast<float>(xFirst));
     skip = 0;
     if (xFirst < 0) {
@@ -95,7 +94,19 @@ struct RowColumns {
 };
 extern RowColumns rowColumns;
 
-// spanColumns for rows [yFirst, yEnd) into rowColumns.
+// spanColumns of row y into rowColumns.
+inline void measureRow(int y, float left, float right, int width)
+{
+    int xFirst;
+    int xLast;
+    int skip;
+    const bool any = spanColumns(left, right, width, xFirst, xLast, skip);
+    rowColumns.first[y] = xFirst;
+    rowColumns.count[y] = any ? xLast - xFirst + 1 : 0;
+    rowColumns.skip[y] = skip;
+}
+
+// measureRow for table rows [yFirst, yEnd).
 void measureRows(int yFirst, int yEnd, int width);
 
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
