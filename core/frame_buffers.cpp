@@ -1,13 +1,56 @@
 #include "core/frame_buffers.h"
 
-float fftBuffer[kFftBins] = {};
-float zBuffer[kZBufferSize];
+#include "core/pixel_path.h"
 
-void clearZBuffer()
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+float fftBuffer[kFftBins] = {};
+alignas(32) float zBuffer[kZBufferSize];
+
+namespace {
+
+constexpr float kFarthest = 2147483648.0f;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+constexpr int kWiderLanes = 8;
+constexpr int kWiderUnroll = 4;
+static_assert(kZBufferSize % (kWiderLanes * kWiderUnroll) == 0, "the wide clear has no tail");
+
+// The clear is bound by stores: eight entries a store halves their number.
+__attribute__((target("avx2"))) void clearZBufferWider()
+{
+    const __m256 farthest = _mm256_set1_ps(kFarthest);
+    for (float* z = zBuffer; z != zBuffer + kZBufferSize; z += kWiderLanes * kWiderUnroll) {
+        _mm256_store_ps(z, farthest);
+        _mm256_store_ps(z + kWiderLanes, farthest);
+        _mm256_store_ps(z + 2 * kWiderLanes, farthest);
+        _mm256_store_ps(z + 3 * kWiderLanes, farthest);
+    }
+}
+
+#endif
+
+void clearZBufferPlain()
 {
     float* z = zBuffer;
     int n = kZBufferSize;
     do {
-        *z++ = 2147483648.0f;
+        *z++ = kFarthest;
     } while (--n);
+}
+
+} // namespace
+
+void clearZBuffer()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (widerPixelPath()) {
+        clearZBufferWider();
+        return;
+    }
+#endif
+    clearZBufferPlain();
 }

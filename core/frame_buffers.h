@@ -9,5 +9,6 @@ extern float fftBuffer[kFftBins];
 // 1/z of the nearest surface drawn at each pixel, rows of 512.
 extern float zBuffer[kZBufferSize];
 
-// Every entry 2147483648.0 (2^31, bits 0x4F000000), farther than any drawn 1/z.
+// Every entry 2147483648.0 (2^31, bits 0x4F000000), farther than any drawn 1/z; eight
+// entries a store on the Wider pixel path.
 void clearZBuffer();

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-EdgeEntry leftEdges[kEdgeTableRows];
-EdgeEntry rightEdges[kEdgeTableRows];
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+alignas(16) EdgeEntry leftEdges[kEdgeTableRows];
+alignas(16) EdgeEntry rightEdges[kEdgeTableRows];
+RowColumns rowColumns;
 
 namespace {
 
@@ -29,8 +34,8 @@ void resetEdgeRows(int first, int last, float left, float right)
 // The table rows [first, last] that the edge from a down to b covers; false when none.
 bool edgeRows(const ScreenVertex* a, const ScreenVertex* b, int& first, int& last)
 {
-    const int r0 = truncateToInt(a->y);
-    const int r1 = truncateToInt((b->y - a->y) + static_cast<float>(r0));
+    const int r0 = truncateFast(a->y);
+    const int r1 = truncateFast((b->y - a->y) + static_cast<float>(r0));
     if (r0 > r1) return false;
     first = std::max(r0, 0);
     last = std::min(r1, kEdgeTableRows - 1);
@@ -60,7 +65,7 @@ void scanEdgeWith(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex* 
     int first;
     int last;
     if (!edgeRows(a, b, first, last)) return;
-    const int r0 = truncateToInt(a->y);
+    const int r0 = truncateFast(a->y);
 
     float x = a->x;
     float invZ = 1.0f / a->z;
@@ -111,16 +116,179 @@ void scanEdgeAffine(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex
     scanEdgeWith<affine>(minTable, maxTable, a, b);
 }
 
-bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
-                   float leftReset)
+namespace {
+
+// The table rows an edge covers, from edgeRows.
+struct EdgeRows {
+    int first = 0;
+    int last = -1;
+    bool any = false;
+};
+
+#ifdef __SSE2__
+
+// A corner as the edge tables carry it: x, 1/z, u/z, v/z in one division (x / 1 is x).
+__m128 cornerValues(const ScreenVertex& p)
 {
-    if (width <= 0 || height <= 0) return false;
+    return _mm_div_ps(_mm_setr_ps(p.x, 1.0f, p.u, p.v), _mm_setr_ps(1.0f, p.z, p.z, p.z));
+}
+
+__m128 lowLaneEverywhere(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0)); }
+
+__m128 select(__m128 mask, __m128 ifSet, __m128 otherwise)
+{
+    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, otherwise));
+}
+
+// An edge as the fast scan walks it: x, 1/z, u/z and v/z of the row in the lanes of one
+// vector, each lane the same chain of operations as in scanEdge.
+struct EdgeWalk {
+    __m128 walk;
+    __m128 step;
+};
+
+EdgeWalk startWalk(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
+{
+    EdgeWalk e;
+    e.step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
+    e.walk = a;
+    const int r0 = truncateFast(ay);
+    if (rows.any && rows.first != r0) {
+        const float skip = static_cast<float>(rows.first) - static_cast<float>(r0);
+        e.walk = _mm_add_ps(e.walk, _mm_mul_ps(e.step, _mm_set1_ps(skip)));
+    }
+    return e;
+}
+
+// A row's entry is replaced whole where x is beyond it, as the branches of scanEdge do (a
+// NaN x replaces nothing).
+void mergeEdge(__m128& l, __m128& h, EdgeWalk& e)
+{
+    l = select(lowLaneEverywhere(_mm_cmplt_ss(e.walk, l)), e.walk, l);
+    h = select(lowLaneEverywhere(_mm_cmplt_ss(h, e.walk)), e.walk, h);
+    e.walk = _mm_add_ps(e.walk, e.step);
+}
+
+// Rows [y, end), which the edges of bits `on` all cover: each row is reset and merged with
+// those edges in scan order, then stored and measured once.
+template <int on>
+void mergeRows(int y, int end, EdgeWalk e[3], __m128 resetLeft, __m128 resetRight, int width)
+{
+    float* lo = &leftEdges[y].x;
+    float* hi = &rightEdges[y].x;
+    for (int n = end - y; n > 0; --n) {
+        __m128 l = _mm_move_ss(_mm_load_ps(lo), resetLeft);
+        __m128 h = _mm_move_ss(_mm_load_ps(hi), resetRight);
+        if (on & 1) mergeEdge(l, h, e[0]);
+        if (on & 2) mergeEdge(l, h, e[1]);
+        if (on & 4) mergeEdge(l, h, e[2]);
+        _mm_store_ps(lo, l);
+        _mm_store_ps(hi, h);
+        measureRow(y++, _mm_cvtss_f32(l), _mm_cvtss_f32(h), width);
+        lo += kEdgeEntryFloats;
+        hi += kEdgeEntryFloats;
+    }
+}
+
+// The reset of rows [first, last] and the three edge scans, row by row: a row gets the same
+// reset and the same merges in the same order as edge by edge, with one load and store.
+void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3], int first, int last, float resetLeft,
+                   float resetRight, int width)
+{
+    const __m128 top = cornerValues(*edges[0][0]);
+    const __m128 middle = cornerValues(*edges[0][1]);
+    const __m128 bottom = cornerValues(*edges[1][1]);
+    EdgeWalk e[3] = {startWalk(top, middle, edges[0][0]->y, edges[0][1]->y, rows[0]),
+                     startWalk(top, bottom, edges[1][0]->y, edges[1][1]->y, rows[1]),
+                     startWalk(middle, bottom, edges[2][0]->y, edges[2][1]->y, rows[2])};
+    const __m128 left = _mm_set_ss(resetLeft);
+    const __m128 right = _mm_set_ss(resetRight);
+    for (int y = first; y <= last;) {
+        // The edges on at row y, and the row where that set changes.
+        int on = 0;
+        int next = last + 1;
+        for (int k = 0; k < 3; ++k) {
+            if (!rows[k].any) continue;
+            if (y < rows[k].first) {
+                next = std::min(next, rows[k].first);
+            } else if (y <= rows[k].last) {
+                on |= 1 << k;
+                next = std::min(next, rows[k].last + 1);
+            }
+        }
+        switch (on) {
+        case 0: mergeRows<0>(y, next, e, left, right, width); break;
+        case 1: mergeRows<1>(y, next, e, left, right, width); break;
+        case 2: mergeRows<2>(y, next, e, left, right, width); break;
+        case 3: mergeRows<3>(y, next, e, left, right, width); break;
+        case 4: mergeRows<4>(y, next, e, left, right, width); break;
+        case 5: mergeRows<5>(y, next, e, left, right, width); break;
+        case 6: mergeRows<6>(y, next, e, left, right, width); break;
+        default: mergeRows<7>(y, next, e, left, right, width); break;
+        }
+        y = next;
+    }
+}
+
+#endif
+
+// Where the corners lie: 0 when one is beyond +-2^20 or not a number, else 1, or 2 when
+// every corner lies within columns 0..511 and the table rows.
+int cornerPlacementPlain(const ScreenVertex v[3])
+{
     bool withinTables = true;
     for (int i = 0; i < 3; ++i) {
-        if (!(std::fabs(v[i].x) < kMaxCoordinate && std::fabs(v[i].y) < kMaxCoordinate)) return false;
+        if (!(std::fabs(v[i].x) < kMaxCoordinate && std::fabs(v[i].y) < kMaxCoordinate)) return 0;
         withinTables = withinTables && v[i].x >= 0.0f && v[i].x < 512.0f && v[i].y >= 0.0f &&
                        v[i].y < static_cast<float>(kEdgeTableRows);
     }
+    return withinTables ? 2 : 1;
+}
+
+#ifdef __SSE2__
+
+// cornerPlacementPlain with the six coordinates compared in two vectors.
+int cornerPlacement(const ScreenVertex v[3])
+{
+    const auto xy = [](const ScreenVertex& p) {
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    };
+    // x0 y0 x1 y1 and x2 y2 0 0.
+    const __m128 a = _mm_movelh_ps(xy(v[0]), xy(v[1]));
+    const __m128 b = xy(v[2]);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 limit = _mm_set1_ps(kMaxCoordinate);
+    const int accepted = _mm_movemask_ps(
+        _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(a, magnitude), limit), _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit)));
+    if (accepted != 0xF) return 0;
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 end =
+        _mm_setr_ps(512.0f, static_cast<float>(kEdgeTableRows), 512.0f, static_cast<float>(kEdgeTableRows));
+    const __m128 inA = _mm_and_ps(_mm_cmpge_ps(a, zero), _mm_cmplt_ps(a, end));
+    const __m128 inB = _mm_and_ps(_mm_cmpge_ps(b, zero), _mm_cmplt_ps(b, end));
+    return _mm_movemask_ps(inA) == 0xF && (_mm_movemask_ps(inB) & 3) == 3 ? 2 : 1;
+}
+
+#else
+
+int cornerPlacement(const ScreenVertex v[3]) { return cornerPlacementPlain(v); }
+
+#endif
+
+// The rows the zBuffer holds at this width, without a division at the usual widths.
+int zBufferRows(int width)
+{
+    constexpr int kWidestFullHeight = kZBufferSize / kEdgeTableRows;
+    return width <= kWidestFullHeight ? kEdgeTableRows : kZBufferSize / width;
+}
+
+template <bool lanes>
+bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan, float leftReset)
+{
+    if (width <= 0 || height <= 0) return false;
+    const int placement = lanes ? cornerPlacement(v) : cornerPlacementPlain(v);
+    if (placement == 0) return false;
+    const bool withinTables = placement == 2;
     const ScreenVertex* top = &v[0];
     const ScreenVertex* middle = &v[1];
     const ScreenVertex* bottom = &v[2];
@@ -134,29 +302,57 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
     // before the next triangle resets its own.
     int resetFirst = kEdgeTableRows;
     int resetLast = -1;
-    const ScreenVertex* edges[3][2] = {{top, middle}, {top, bottom}, {middle, bottom}};
-    for (const auto& edge : edges) {
-        int first;
-        int last;
-        if (!edgeRows(edge[0], edge[1], first, last)) continue;
-        resetFirst = std::min(resetFirst, first);
-        resetLast = std::max(resetLast, last);
+    const ScreenVertex* const edges[3][2] = {{top, middle}, {top, bottom}, {middle, bottom}};
+    EdgeRows rows[3];
+    for (int k = 0; k < 3; ++k) {
+        rows[k].any = edgeRows(edges[k][0], edges[k][1], rows[k].first, rows[k].last);
+        if (!rows[k].any) continue;
+        resetFirst = std::min(resetFirst, rows[k].first);
+        resetLast = std::max(resetLast, rows[k].last);
     }
-    resetFirst = std::min(resetFirst, std::max(truncateToInt(top->y), 0));
-    resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
+    resetFirst = std::min(resetFirst, std::max(truncateFast(top->y), 0));
+    resetLast = std::max(resetLast, std::min(truncateFast(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
-    if (withinTables)
-        resetEdgeRows(resetFirst, resetLast, leftReset, 0.0f);
-    else
-        resetEdgeRows(resetFirst, resetLast, kWideSentinel, -kWideSentinel);
-    for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
+    bool measured = false;
+    const float resetLeft = withinTables ? leftReset : kWideSentinel;
+    const float resetRight = withinTables ? 0.0f : -kWideSentinel;
+#ifdef __SSE2__
+    if (lanes && scan == scanEdge) {
+        scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight, width);
+        measured = true;
+    } else
+#endif
+    {
+        resetEdgeRows(resetFirst, resetLast, resetLeft, resetRight);
+        for (const auto& edge : edges) scan(leftEdges, rightEdges, edge[0], edge[1]);
+    }
 
     yFirst = static_cast<int>(top->y);
     yEnd = static_cast<int>(bottom->y);
     if (yFirst >= yEnd) return false;
-    const int rowLimit = std::min({kEdgeTableRows, height, kZBufferSize / width});
+    const int rowLimit = std::min({kEdgeTableRows, height, lanes ? zBufferRows(width) : kZBufferSize / width});
     yFirst = std::max(yFirst, 0);
     yEnd = std::min(yEnd, rowLimit);
+    if (!measured) measureRows(yFirst, yEnd, width);
     return yFirst < yEnd;
+}
+
+} // namespace
+
+bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
+                   float leftReset)
+{
+    return setUpWith<true>(v, width, height, yFirst, yEnd, scan, leftReset);
+}
+
+bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan,
+                        float leftReset)
+{
+    return setUpWith<false>(v, width, height, yFirst, yEnd, scan, leftReset);
+}
+
+void measureRows(int yFirst, int yEnd, int width)
+{
+    for (int y = yFirst; y < yEnd; ++y) measureRow(y, leftEdges[y].x, rightEdges[y].x, width);
 }

@@ -18,8 +18,11 @@ void setUpCorners(Mesh& mesh, int faceLimit, bool allEdges, bool withUVs);
 void setUpPositions(Mesh& mesh, bool faceFlags);
 
 // Faces [0, faceLimit) through frustum planes 0 to 5, stage k into clipStages[k]; both
-// steps stop at the faces that had stages when the buffers were made.
+// steps stop at the faces that had stages when the buffers were made. Only the last stage
+// is meant to be read: stages that a face's corners pass unclipped may be skipped.
 void clipFaces(Mesh& mesh, int faceLimit, bool withFlags);
+// clipFaces through every stage of every face: the reference of its last stage.
+void clipFacesPlain(Mesh& mesh, int faceLimit, bool withFlags);
 // Fans each final polygon (corner 0, j + 1, j + 2) into clipOutput; sets clipOutputCount.
 void fanClipped(Mesh& mesh, int faceLimit, FanCopy copy);
 

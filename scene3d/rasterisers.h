@@ -17,15 +17,17 @@ public:
     float v;
 };
 
-// One row of an edge table.
-class EdgeEntry {
+// One row of an edge table: four floats, so that a row loads and stores as one vector.
+class alignas(16) EdgeEntry {
 public:
     float x;
-    float spare;
     float invZ;
     float uOverZ;
     float vOverZ;
 };
+
+constexpr int kEdgeEntryFloats = 4;
+static_assert(sizeof(EdgeEntry) == kEdgeEntryFloats * sizeof(float), "edge rows are walked as one vector");
 
 constexpr int kEdgeTableRows = kFrameHeight;
 

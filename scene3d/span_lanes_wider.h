@@ -49,12 +49,10 @@ MORVANE_AVX2_INLINE void fillTriangleRows(uint32_t* pixels, int width, int heigh
     int yEnd;
     if (!setUpTriangle(v, width, height, yFirst, yEnd)) return;
     for (int y = yFirst; y < yEnd; ++y) {
-        int xFirst;
-        int xLast;
-        int skip;
-        if (!spanColumns(y, width, xFirst, xLast, skip)) continue;
-        const int i = y * width + xFirst;
-        row(pixels + i, zBuffer + i, xLast - xFirst + 1, leftEdges[y], rightEdges[y], skip);
+        const int count = rowColumns.count[y];
+        if (count == 0) continue;
+        const int i = y * width + rowColumns.first[y];
+        row(pixels + i, zBuffer + i, count, leftEdges[y], rightEdges[y], rowColumns.skip[y]);
     }
 }
 #endif

@@ -6,24 +6,45 @@
 
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Resets the tables, sorts v by y, scans the three edges and returns the rows
-// [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer; false when none.
+// [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer, with their
+// columns in rowColumns; false when none.
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
 using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
+// With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once)
+// row by row, a row measured as it is stored.
 bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
                    float leftReset = 512.0f);
+// setUpTriangle calling scan for every edge: the reference of its fast path.
+bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd,
+                        EdgeScan scan = scanEdge, float leftReset = 512.0f);
 
-// Columns [xFirst, xLast] of row y, clipped to 0..width - 1; skip is how many columns
-// were cut off on the left. False when the row is empty.
-inline bool spanColumns(int y, int width, int& xFirst, int& xLast, int& skip)
+// truncateToInt through the conversion instruction alone, which gives INT32_MIN for NaN and
+// out-of-range values itself.
+inline int truncateFast(float v)
 {
-    const EdgeEntry& l = leftEdges[y];
-    const float span = rightEdges[y].x - l.x;
-    xFirst = truncateToInt(l.x);
-    xLast = truncateToInt(span + static_cast<float>(xFirst));
+#ifdef __SSE2__
+    return _mm_cvttss_si32(_mm_set_ss(v));
+#else
+    return truncateToInt(v);
+#endif
+}
+
+// Columns [xFirst, xLast] of a row whose ends are at x = left and right, clipped to
+// 0..width - 1; skip is how many columns were cut off on the left. False when the row is empty.
+inline bool spanColumns(float left, float right, int width, int& xFirst, int& xLast, int& skip)
+{
+    const float span = right - left;
+    xFirst = truncateFast(left);
+    xLast = truncateFast(span + static_cast<float>(xFirst));
     skip = 0;
     if (xFirst < 0) {
-        skip = -xFirst;
+        // Wraps for INT32_MIN (a row end not a number or beyond int), as negation does on x86.
+        skip = static_cast<int>(0u - static_cast<unsigned>(xFirst));
         xFirst = 0;
     }
     if (xLast > width - 1) xLast = width - 1;
@@ -64,6 +85,30 @@ struct SpanWalk {
     }
 };
 
+// Per table row, the columns of the triangle being filled: spanColumns' xFirst and skip,
+// and the column count, 0 when the row is empty.
+struct RowColumns {
+    int first[kEdgeTableRows];
+    int count[kEdgeTableRows];
+    int skip[kEdgeTableRows];
+};
+extern RowColumns rowColumns;
+
+// spanColumns of row y into rowColumns.
+inline void measureRow(int y, float left, float right, int width)
+{
+    int xFirst;
+    int xLast;
+    int skip;
+    const bool any = spanColumns(left, right, width, xFirst, xLast, skip);
+    rowColumns.first[y] = xFirst;
+    rowColumns.count[y] = any ? xLast - xFirst + 1 : 0;
+    rowColumns.skip[y] = skip;
+}
+
+// measureRow for table rows [yFirst, yEnd).
+void measureRows(int yFirst, int yEnd, int width);
+
 // Fills the rows of the set-up triangle; span(pixel, depth, count, left, right, skip)
 // draws one row from its first column.
 template <typename Span>
@@ -74,11 +119,9 @@ void fillTriangle(uint32_t* pixels, int width, int height, const ScreenVertex v[
     int yEnd;
     if (!setUpTriangle(v, width, height, yFirst, yEnd, scan, leftReset)) return;
     for (int y = yFirst; y < yEnd; ++y) {
-        int xFirst;
-        int xLast;
-        int skip;
-        if (!spanColumns(y, width, xFirst, xLast, skip)) continue;
-        const int i = y * width + xFirst;
-        span(pixels + i, zBuffer + i, xLast - xFirst + 1, leftEdges[y], rightEdges[y], skip);
+        const int count = rowColumns.count[y];
+        if (count == 0) continue;
+        const int i = y * width + rowColumns.first[y];
+        span(pixels + i, zBuffer + i, count, leftEdges[y], rightEdges[y], rowColumns.skip[y]);
     }
 }

@@ -79,8 +79,8 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
 {
     constexpr int kRoom = 32;
     constexpr int kOffsets = 8;
-    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
-    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry l {-3.25f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
     for (PixelPath path : fastPaths()) {
         const SpanLoops fast = spanLoopsOf(path);
         for (int pass = 0; pass < 2 * kOffsets; ++pass) {
@@ -113,10 +113,10 @@ void expectPairedSpansEqual(const SpanCase& c, const std::vector<float>& depths,
     if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
     constexpr int kRoom = 32;
     constexpr int kOffsets = 8;
-    const EdgeEntry l {-3.25f, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
-    const EdgeEntry r {-3.25f + c.across, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
-    const EdgeEntry back {-3.25f + c.across, 0.0f, c.invZ, c.uOverZ, c.vOverZ};
-    const EdgeEntry forth {-3.25f, 0.0f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry l {-3.25f, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry r {-3.25f + c.across, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
+    const EdgeEntry back {-3.25f + c.across, c.invZ, c.uOverZ, c.vOverZ};
+    const EdgeEntry forth {-3.25f, c.invZEnd, c.uOverZEnd, c.vOverZEnd};
     for (int offset = 0; offset < kOffsets; ++offset) {
         for (int count = 1; count <= 19; ++count) {
             const int offsetB = kOffsets - 1 - offset;
@@ -205,8 +205,8 @@ TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
     constexpr int kLongest = 17;
     const std::vector<uint32_t> texels = indexTexture(256, 128);
     const TexelSource source = sourceOf(texels, 256, 128);
-    const EdgeEntry l {0.5f, 0.0f, -0.1f, -0.05f, -0.02f};
-    const EdgeEntry r {30.5f, 0.0f, -0.13f, 0.016f, -0.029f};
+    const EdgeEntry l {0.5f, -0.1f, -0.05f, -0.02f};
+    const EdgeEntry r {30.5f, -0.13f, 0.016f, -0.029f};
     BeforeGuardPage<uint32_t> pixels(kLongest);
     BeforeGuardPage<float> depths(kLongest);
     for (PixelPath path : fastPaths()) {
