@@ -2,7 +2,7 @@
 
 #include "core/pixel_path.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef MORVANE_AVX2_PATH
 #include <immintrin.h>
 #endif
 
@@ -13,14 +13,14 @@ namespace {
 
 constexpr float kFarthest = 2147483648.0f;
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef MORVANE_AVX2_PATH
 
 constexpr int kWiderLanes = 8;
 constexpr int kWiderUnroll = 4;
 static_assert(kZBufferSize % (kWiderLanes * kWiderUnroll) == 0, "the wide clear has no tail");
 
 // The clear is bound by stores: eight entries a store halves their number.
-__attribute__((target("avx2"))) void clearZBufferWider()
+MORVANE_AVX2 void clearZBufferWider()
 {
     const __m256 farthest = _mm256_set1_ps(kFarthest);
     for (float* z = zBuffer; z != zBuffer + kZBufferSize; z += kWiderLanes * kWiderUnroll) {
@@ -46,7 +46,7 @@ void clearZBufferPlain()
 
 void clearZBuffer()
 {
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef MORVANE_AVX2_PATH
     if (widerPixelPath()) {
         clearZBufferWider();
         return;

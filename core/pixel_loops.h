@@ -24,7 +24,7 @@ concept WideCombine = requires(Op op, Pixels4 v, uint32_t* d)
 };
 #endif
 
-#ifdef PIXEL_OPS_WIDER
+#ifdef MORVANE_AVX2_PATH
 template <class Op>
 concept WiderTransform = WideTransform<Op> && requires(Op op, Pixels8 v, uint32_t* d)
 {
@@ -39,7 +39,7 @@ concept WiderCombine = WideCombine<Op> && requires(Op op, Pixels8 v, uint32_t* d
 
 // The wider loops are AVX2 functions as a whole, so the operation's forms inline into them.
 template <class Op>
-PIXELS_AVX2 void transformPixelsWider(uint32_t* d, int n, Op op)
+MORVANE_AVX2 void transformPixelsWider(uint32_t* d, int n, Op op)
 {
     for (; n >= 8; n -= 8, d += 8) storePixels8(d, op(loadPixels8(d)));
     if (n >= 4) {
@@ -51,7 +51,7 @@ PIXELS_AVX2 void transformPixelsWider(uint32_t* d, int n, Op op)
 }
 
 template <class Op>
-PIXELS_AVX2 void combinePixelsWider(uint32_t* d, const uint32_t* s, int n, Op op)
+MORVANE_AVX2 void combinePixelsWider(uint32_t* d, const uint32_t* s, int n, Op op)
 {
     for (; n >= 8; n -= 8, d += 8, s += 8) storePixels8(d, op(loadPixels8(d), loadPixels8(s)));
     if (n >= 4) {
@@ -74,7 +74,7 @@ struct Overload : Forms... {
 template <class Op>
 inline void transformPixels(uint32_t* d, int n, Op op)
 {
-#ifdef PIXEL_OPS_WIDER
+#ifdef MORVANE_AVX2_PATH
     if constexpr (WiderTransform<Op>) {
         if (widerPixelPath()) return transformPixelsWider(d, n, op);
     }
@@ -93,7 +93,7 @@ inline void transformPixels(uint32_t* d, int n, Op op)
 template <class Op>
 inline void combinePixels(uint32_t* d, const uint32_t* s, int n, Op op)
 {
-#ifdef PIXEL_OPS_WIDER
+#ifdef MORVANE_AVX2_PATH
     if constexpr (WiderCombine<Op>) {
         if (widerPixelPath()) return combinePixelsWider(d, s, n, op);
     }

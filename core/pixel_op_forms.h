@@ -16,8 +16,8 @@ struct AddPixel {
     {
         return addSaturated(d, s);
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, s); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, s); }
 #endif
 };
 
@@ -28,8 +28,8 @@ struct SubPixel {
     {
         return subSaturated(d, s);
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return subSaturated(d, s); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return subSaturated(d, s); }
 #endif
 };
 
@@ -41,8 +41,8 @@ struct AddColour {
     {
         return addSaturated(d, colour);
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d) const { return addSaturated(d, colour); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d) const { return addSaturated(d, colour); }
 #endif
 };
 
@@ -54,8 +54,8 @@ struct SubColour {
     {
         return subSaturated(d, colour);
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d) const { return subSaturated(d, colour); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d) const { return subSaturated(d, colour); }
 #endif
 };
 
@@ -67,8 +67,8 @@ struct BlendByAlpha {
     {
         return blendByAlpha(d, s, cover);
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return blendByAlpha(d, s, cover); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return blendByAlpha(d, s, cover); }
 #endif
 };
 
@@ -80,8 +80,8 @@ struct AddScaled {
     {
         return addSaturated(d, scaleChannels(s, level));
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, scaleChannels(s, level)); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, scaleChannels(s, level)); }
 #endif
 };
 
@@ -93,8 +93,8 @@ struct SubScaled {
     {
         return subSaturated(d, scaleChannels(s, level));
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return subSaturated(d, scaleChannels(s, level)); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return subSaturated(d, scaleChannels(s, level)); }
 #endif
 };
 
@@ -105,7 +105,7 @@ struct FillColour {
 #ifdef __SSE2__
     Pixels4 operator()(Pixels4) const { return _mm_set1_epi32(static_cast<int>(colour)); }
 #endif
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8) const { return _mm256_set1_epi32(static_cast<int>(colour)); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8) const { return _mm256_set1_epi32(static_cast<int>(colour)); }
 #endif
 };

@@ -4,10 +4,8 @@
 // binary, marked for AVX2 alone, and only run once widerPixelPath() has said the processor has it.
 // The AVX2 byte unpacks and packs work within each 128-bit half, so unpacking low and high and
 // packing back returns every pixel to its place, as in the four-pixel forms.
-#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
-#define PIXEL_OPS_WIDER 1
-// A function built for AVX2; callers must be too, or check widerPixelPath() first.
-#define PIXELS_AVX2 __attribute__((target("avx2")))
+#include "core/pixel_path.h"
+#ifdef MORVANE_AVX2_PATH
 
 #include <immintrin.h>
 
@@ -15,30 +13,30 @@
 
 using Pixels8 = __m256i;
 
-PIXELS_AVX2 inline Pixels8 loadPixels8(const uint32_t* p)
+MORVANE_AVX2 inline Pixels8 loadPixels8(const uint32_t* p)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
-PIXELS_AVX2 inline void storePixels8(uint32_t* p, Pixels8 v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+MORVANE_AVX2 inline void storePixels8(uint32_t* p, Pixels8 v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
 // Per byte: min(a + b, 255).
-PIXELS_AVX2 inline Pixels8 addSaturated(Pixels8 a, Pixels8 b) { return _mm256_adds_epu8(a, b); }
-PIXELS_AVX2 inline Pixels8 addSaturated(Pixels8 a, uint32_t b)
+MORVANE_AVX2 inline Pixels8 addSaturated(Pixels8 a, Pixels8 b) { return _mm256_adds_epu8(a, b); }
+MORVANE_AVX2 inline Pixels8 addSaturated(Pixels8 a, uint32_t b)
 {
     return _mm256_adds_epu8(a, _mm256_set1_epi32(static_cast<int>(b)));
 }
 // Per byte: max(a - b, 0).
-PIXELS_AVX2 inline Pixels8 subSaturated(Pixels8 a, Pixels8 b) { return _mm256_subs_epu8(a, b); }
-PIXELS_AVX2 inline Pixels8 subSaturated(Pixels8 a, uint32_t b)
+MORVANE_AVX2 inline Pixels8 subSaturated(Pixels8 a, Pixels8 b) { return _mm256_subs_epu8(a, b); }
+MORVANE_AVX2 inline Pixels8 subSaturated(Pixels8 a, uint32_t b)
 {
     return _mm256_subs_epu8(a, _mm256_set1_epi32(static_cast<int>(b)));
 }
 
 // Alpha bytes cleared.
-PIXELS_AVX2 inline Pixels8 clearAlpha(Pixels8 v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FFFFFF)); }
+MORVANE_AVX2 inline Pixels8 clearAlpha(Pixels8 v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FFFFFF)); }
 
 // Per channel (red, green, blue): (s * level) >> 8, level in 0..255; alpha 0.
-PIXELS_AVX2 inline Pixels8 scaleChannels(Pixels8 s, uint32_t level)
+MORVANE_AVX2 inline Pixels8 scaleChannels(Pixels8 s, uint32_t level)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i l = _mm256_set1_epi16(static_cast<short>(level));
@@ -50,7 +48,7 @@ PIXELS_AVX2 inline Pixels8 scaleChannels(Pixels8 s, uint32_t level)
 // blendByAlpha of eight pixels. Each pixel's 32 bits hold two 16-bit lanes: blue and red as they
 // lie, green shifted down (alpha beside it, masked off at the end). Every sum stays below
 // 255 * 255 + 1, so unsigned 16 bits hold it; no byte is unpacked or packed.
-PIXELS_AVX2 inline Pixels8 blendByAlpha(Pixels8 d, Pixels8 s, int cover)
+MORVANE_AVX2 inline Pixels8 blendByAlpha(Pixels8 d, Pixels8 s, int cover)
 {
     const __m256i blueRed = _mm256_set1_epi32(0x00FF00FF);
     // Each pixel's alpha byte into both of its lanes, the high bytes zero.

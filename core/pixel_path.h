@@ -5,6 +5,16 @@
 // widest the machine runs; the tests switch it to hold the paths against each other.
 #include <vector>
 
+#if defined(__SSE2__) && defined(__GNUC__)
+// Code of the Wider path: built into every x86 binary, marked for AVX2, and run only once
+// widerPixelPath() has said the processor has it. A marked function cannot inline into unmarked
+// code, so each holds a whole loop; the inline form is for its pieces (and its lambdas).
+#define MORVANE_AVX2_PATH 1
+#define MORVANE_AVX2 __attribute__((target("avx2")))
+#define MORVANE_AVX2_ALWAYS_INLINE __attribute__((target("avx2"), always_inline))
+#define MORVANE_AVX2_INLINE MORVANE_AVX2_ALWAYS_INLINE inline
+#endif
+
 enum class PixelPath { Plain, Wide, Wider };
 
 // AVX2 code is built for every x86-64 target but only run after this says yes.

@@ -62,8 +62,8 @@ public:
         return clearAlpha(_mm_packus_epi16(lo, quotients(_mm_unpackhi_epi8(s, zero))));
     }
 #endif
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 channels(Pixels8 s) const
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 channels(Pixels8 s) const
     {
         const __m256i zero = _mm256_setzero_si256();
         const __m256i lo = quotients(_mm256_unpacklo_epi8(s, zero));
@@ -94,9 +94,9 @@ private:
         return q;
     }
 #endif
-#ifdef PIXEL_OPS_WIDER
+#ifdef MORVANE_AVX2_PATH
     // quotients of sixteen channels.
-    PIXELS_AVX2 __m256i quotients(__m256i c) const
+    MORVANE_AVX2 __m256i quotients(__m256i c) const
     {
         const __m256i x = _mm256_mullo_epi16(c, _mm256_broadcastsi128_si256(level16));
         __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
@@ -115,8 +115,8 @@ struct AddQuotients {
     {
         return addSaturated(d, q.channels(s));
     }
-#ifdef PIXEL_OPS_WIDER
-    PIXELS_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, q.channels(s)); }
+#ifdef MORVANE_AVX2_PATH
+    MORVANE_AVX2 Pixels8 operator()(Pixels8 d, Pixels8 s) const { return addSaturated(d, q.channels(s)); }
 #endif
 };
 

@@ -4,6 +4,7 @@
 // three ways a pixel is written.
 #include "core/pixel_ops.h"
 #include "core/pixel_ops_wide.h"
+#include "core/pixel_path.h"
 
 #include <cstdint>
 #ifdef __SSE2__
@@ -52,8 +53,7 @@ inline Pixels4 shadedTexels4(__m128i u, __m128i v, __m128i dark, const uint32_t*
 // The same for eight pixels, for the AVX2 loops. Bytes are moved rather than shifted and
 // masked: the index is byte 2 of u and byte 2 of v side by side, and since the darkening is
 // 0..255 its byte is byte 2 of dark, copied into the three colour bytes.
-__attribute__((target("avx2"))) inline __m256i shadedTexels8(__m256i u, __m256i v, __m256i dark,
-                                                             const uint32_t* texture)
+MORVANE_AVX2 inline __m256i shadedTexels8(__m256i u, __m256i v, __m256i dark, const uint32_t* texture)
 {
     const __m256i pickIndex = _mm256_setr_epi8(0, 2, -1, -1, 4, 6, -1, -1, 8, 10, -1, -1, 12, 14, -1, -1, 0, 2, -1, -1,
                                                4, 6, -1, -1, 8, 10, -1, -1, 12, 14, -1, -1);
@@ -78,7 +78,7 @@ struct WriteCopy {
     static uint32_t apply(uint32_t, uint32_t s) { return s; }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4, Pixels4 s) { return s; }
-    __attribute__((target("avx2"))) static __m256i apply(__m256i, __m256i s) { return s; }
+    MORVANE_AVX2 static __m256i apply(__m256i, __m256i s) { return s; }
 #endif
 };
 // d = per byte min(d + s, 255).
@@ -86,7 +86,7 @@ struct WriteAdd {
     static uint32_t apply(uint32_t d, uint32_t s) { return addSaturated(d, s); }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4 d, Pixels4 s) { return addSaturated(d, s); }
-    __attribute__((target("avx2"))) static __m256i apply(__m256i d, __m256i s) { return _mm256_adds_epu8(d, s); }
+    MORVANE_AVX2 static __m256i apply(__m256i d, __m256i s) { return _mm256_adds_epu8(d, s); }
 #endif
 };
 // d = per byte max(d - s, 0).
@@ -94,6 +94,6 @@ struct WriteSub {
     static uint32_t apply(uint32_t d, uint32_t s) { return subSaturated(d, s); }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4 d, Pixels4 s) { return subSaturated(d, s); }
-    __attribute__((target("avx2"))) static __m256i apply(__m256i d, __m256i s) { return _mm256_subs_epu8(d, s); }
+    MORVANE_AVX2 static __m256i apply(__m256i d, __m256i s) { return _mm256_subs_epu8(d, s); }
 #endif
 };

@@ -153,7 +153,7 @@ void cellWide(uint32_t* row, int pitch, const CellSpans& spans, const uint32_t* 
 // every row, and each span's walk is an add per column. Eight columns are then turned into rows.
 
 // An edge over the cell's rows as edgeRows walks it, whole parts.
-__attribute__((target("avx2"))) inline __m256i edgeRows8(int a, int b)
+MORVANE_AVX2 inline __m256i edgeRows8(int a, int b)
 {
     const fixed16 step = toFixed16(wrapSub(b, a)) / kCellSide;
     const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -163,7 +163,7 @@ __attribute__((target("avx2"))) inline __m256i edgeRows8(int a, int b)
 }
 
 // divideExactly over eight lanes.
-__attribute__((target("avx2"))) inline __m256i divideExactly8(__m256i n, __m256d d0123, __m256d d4567)
+MORVANE_AVX2 inline __m256i divideExactly8(__m256i n, __m256d d0123, __m256d d4567)
 {
     const __m128i q0123 = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(n)), d0123));
     const __m128i q4567 = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(n, 1)), d4567));
@@ -176,7 +176,7 @@ struct ColumnWalk {
     __m256i lower, lowerStep, upper, upperStep;
 };
 
-__attribute__((target("avx2"))) inline ColumnWalk columnWalk(__m256i left, __m256i diagonal, __m256i right)
+MORVANE_AVX2 inline ColumnWalk columnWalk(__m256i left, __m256i diagonal, __m256i right)
 {
     const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lowerStep = divideExactly8(_mm256_slli_epi32(_mm256_sub_epi32(diagonal, left), 16),
@@ -188,7 +188,7 @@ __attribute__((target("avx2"))) inline ColumnWalk columnWalk(__m256i left, __m25
 }
 
 // Column k of one attribute: the lower span's value in rows below k, the upper's elsewhere.
-__attribute__((target("avx2"))) inline __m256i nextColumn(ColumnWalk& walk, __m256i lower)
+MORVANE_AVX2 inline __m256i nextColumn(ColumnWalk& walk, __m256i lower)
 {
     const __m256i value = _mm256_blendv_epi8(walk.upper, walk.lower, lower);
     walk.lower = _mm256_add_epi32(walk.lower, walk.lowerStep);
@@ -196,14 +196,14 @@ __attribute__((target("avx2"))) inline __m256i nextColumn(ColumnWalk& walk, __m2
     return value;
 }
 
-__attribute__((target("avx2"))) inline __m256i clampByte8(__m256i a)
+MORVANE_AVX2 inline __m256i clampByte8(__m256i a)
 {
     return _mm256_min_epi32(_mm256_max_epi32(a, _mm256_setzero_si256()), _mm256_set1_epi32(255));
 }
 
 // Eight vectors of eight 32-bit lanes transposed in place: lane r of vector k goes to lane k of
 // vector r.
-__attribute__((target("avx2"))) inline void transpose8(__m256i v[kCellSide])
+MORVANE_AVX2 inline void transpose8(__m256i v[kCellSide])
 {
     __m256i t[kCellSide], u[kCellSide];
     for (int i = 0; i < kCellSide; i += 2) {
@@ -224,8 +224,8 @@ __attribute__((target("avx2"))) inline void transpose8(__m256i v[kCellSide])
 
 // The whole cell in AVX2, set-up included.
 template <class Write>
-__attribute__((target("avx2"))) void cellWider(uint32_t* row, int pitch, const ShadedCorner& tl, const ShadedCorner& tr,
-                                               const ShadedCorner& bl, const ShadedCorner& br, const uint32_t* texture)
+MORVANE_AVX2 void cellWider(uint32_t* row, int pitch, const ShadedCorner& tl, const ShadedCorner& tr,
+                            const ShadedCorner& bl, const ShadedCorner& br, const uint32_t* texture)
 {
     ColumnWalk u = columnWalk(edgeRows8(tl.u, bl.u), edgeRows8(tl.u, br.u), edgeRows8(tr.u, br.u));
     ColumnWalk v = columnWalk(edgeRows8(tl.v, bl.v), edgeRows8(tl.v, br.v), edgeRows8(tr.v, br.v));

@@ -2,7 +2,7 @@
 #include "scene3d/span_lanes_wider.h"
 #include "scene3d/triangle_setup.h"
 
-#ifdef MORVANE_WIDER_SPANS
+#ifdef MORVANE_AVX2_PATH
 
 namespace {
 

@@ -2,16 +2,12 @@
 // AVX2 pieces shared by the Wider span loops: eight columns a step, four for a rest of at most
 // four. Everything here is for functions built with MORVANE_AVX2; the masked loads and stores
 // neither read nor write a column whose lane is off.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define MORVANE_WIDER_SPANS 1
+#include "core/pixel_path.h"
+#ifdef MORVANE_AVX2_PATH
 #include "core/frame_buffers.h"
 #include "scene3d/triangle_setup.h"
 
 #include <immintrin.h>
-
-#define MORVANE_AVX2 __attribute__((target("avx2")))
-#define MORVANE_AVX2_ALWAYS_INLINE __attribute__((target("avx2"), always_inline))
-#define MORVANE_AVX2_INLINE MORVANE_AVX2_ALWAYS_INLINE inline
 
 constexpr int kWiderLanes = 8;
 constexpr int kWiderShortLanes = 4;
