@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Half a row walked outward from column start, Step +1 to the right, -1 to the left: the pixel
@@ -23,14 +27,13 @@ void streakPlain(uint32_t* row, const uint32_t* srcRow, int start, const int* st
 }
 
 #ifdef __SSE2__
-// streakPlain four columns a step. A group goes at once when no source inside it is averaged
-// before it is read: the row is another one, or every source is the pixel itself, or every source
-// lies in an earlier group.
+// streakPlain four columns a step over k..end. A group goes at once when no source inside it is
+// averaged before it is read: the row is another one, or every source is the pixel itself, or
+// every source lies in an earlier group.
 template <int Step>
-void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int n, bool sameRow)
+void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int k, int end, bool sameRow)
 {
-    int k = 0;
-    for (; k + 4 <= n; k += 4) {
+    for (; k + 4 <= end; k += 4) {
         const int first = steps[k];
         const int last = steps[k + 3];
         if (sameRow && last != 0 && first < 4) {
@@ -51,7 +54,63 @@ void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* ste
         }
         storePixels4(row + low, averageChannels(loadPixels4(row + low), source));
     }
-    streakPlain<Step>(row, srcRow, start, steps, k, n);
+    streakPlain<Step>(row, srcRow, start, steps, k, end);
+}
+
+// streakWide eight columns a step, on the same terms for a group of eight; a group of the row
+// itself whose sources reach inside it goes as two groups of four.
+template <int Step>
+__attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* srcRow, int start, const int* steps,
+                                                 int n, bool sameRow)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i lowBits = _mm256_set1_epi8(1);
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const int first = steps[k];
+        const int last = steps[k + 7];
+        if (sameRow && last != 0 && first < 8) {
+            streakWide<Step>(row, srcRow, start, steps, k, k + 8, true);
+            continue;
+        }
+        const int low = Step > 0 ? start + k : start - k - 7;
+        const uint32_t* src = srcRow + low;
+        __m256i source;
+        if (first == last) {
+            source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - Step * first));
+        } else {
+            // Lane i holds column k + i to the right, k + 7 - i to the left, and reads src[i -/+ step].
+            __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(steps + k));
+            if (Step < 0) s = _mm256_permutevar8x32_epi32(s, reversed);
+            if (last - first == 1) {
+                // Two steps, as along a gentle slope: two loads, each lane taking its own.
+                const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - Step * first));
+                const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - Step * last));
+                source = _mm256_blendv_epi8(near, far, _mm256_cmpeq_epi32(s, _mm256_set1_epi32(last)));
+            } else {
+                const __m256i index = Step > 0 ? _mm256_sub_epi32(lanes, s) : _mm256_add_epi32(lanes, s);
+                source = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
+            }
+        }
+        __m256i* at = reinterpret_cast<__m256i*>(row + low);
+        const __m256i pixel = _mm256_loadu_si256(at);
+        // averageChannels: the rounding-up average less the bit it rounded in.
+        const __m256i odd = _mm256_and_si256(_mm256_xor_si256(pixel, source), lowBits);
+        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_sub_epi8(_mm256_avg_epu8(pixel, source), odd), rgb));
+    }
+    streakWide<Step>(row, srcRow, start, steps, k, n, sameRow);
+}
+
+// One half row on the widest path there is.
+template <int Step>
+void streak(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int n, bool sameRow)
+{
+    if (widerPixelPath())
+        streakWider<Step>(row, srcRow, start, steps, n, sameRow);
+    else
+        streakWide<Step>(row, srcRow, start, steps, 0, n, sameRow);
 }
 #endif
 
@@ -118,10 +177,10 @@ void FX_RadialBlur::blurRowPairWide(int j, float s)
     uint32_t* bottom = p + (h - 1 - j) * w;
     const int n = w - 1 - cx;
     const int* steps = columnSteps.data();
-    streakWide<1>(top, p + (j - dy) * w, cx, steps, n, dy == 0);
-    streakWide<-1>(top, p + (j - dy) * w, cx - 1, steps, n, dy == 0);
-    streakWide<-1>(bottom, p + (h - 1 - j + dy) * w, cx - 1, steps, n, dy == 0);
-    streakWide<1>(bottom, p + (h - 1 - j + dy) * w, cx, steps, n, dy == 0);
+    streak<1>(top, p + (j - dy) * w, cx, steps, n, dy == 0);
+    streak<-1>(top, p + (j - dy) * w, cx - 1, steps, n, dy == 0);
+    streak<-1>(bottom, p + (h - 1 - j + dy) * w, cx - 1, steps, n, dy == 0);
+    streak<1>(bottom, p + (h - 1 - j + dy) * w, cx, steps, n, dy == 0);
 #else
     blurRowPair(j, s);
 #endif

@@ -89,23 +89,41 @@ TEST(FxRadialBlur, StrengthZeroOnlyClearsAlphaInsideTheBorder)
     }
 }
 
-TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnBothPaths)
+TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnEveryPath)
 {
     struct Case {
         int w, h;
         float strength;
     };
-    // Even widths take the four-column walk: groups near the centre on the centre rows, groups
-    // whose sources straddle two steps, a strength just under 1, and one of 1.
-    const Case cases[] = {{512, 384, 0.05f}, {9, 8, 0.3f},      {10, 9, 1.0f},    {7, 5, 0.5f},    {33, 17, 0.77f},
-                          {64, 48, 0.3f},    {64, 47, 0.9999f}, {40, 30, 0.125f}, {128, 10, 0.6f}, {18, 64, 0.05f}};
-    for (PixelPath path : {PixelPath::Plain, PixelPath::Wide}) {
+    // Even widths take the column groups: groups near the centre on the centre rows, groups whose
+    // sources straddle two steps or more, a strength just under 1, and one of 1.
+    const Case cases[] = {{512, 384, 0.05f}, {9, 8, 0.3f},    {10, 9, 1.0f},     {7, 5, 0.5f},
+                          {33, 17, 0.77f},   {64, 48, 0.3f},  {64, 47, 0.9999f}, {40, 30, 0.125f},
+                          {128, 10, 0.6f},   {18, 64, 0.05f}, {96, 40, 0.2f},    {200, 24, 0.07f}};
+    for (PixelPath path : runnablePixelPaths()) {
         const PixelPathScope scope(path);
         unsigned seed = 100;
         for (const Case& c : cases) {
             EXPECT_EQ(blurred(c.w, c.h, c.strength, seed), expected(c.w, c.h, c.strength, seed))
-                << c.w << " x " << c.h << " strength " << c.strength << (path == PixelPath::Wide ? " wide" : " plain");
+                << c.w << " x " << c.h << " strength " << c.strength << " " << pixelPathName(path);
             ++seed;
+        }
+    }
+}
+
+TEST(FxRadialBlur, EveryWidthUpToFortyMatchesOnEveryPath)
+{
+    // Half rows of 0 to 19 columns: every tail after the groups of eight and of four, rows starting
+    // at every offset, and the centre rows that read themselves.
+    const float strengths[] = {0.0f, 0.05f, 0.3f, 0.55f, 0.9999f, 1.0f};
+    for (PixelPath path : runnablePixelPaths()) {
+        const PixelPathScope scope(path);
+        for (int w = 0; w <= 40; ++w) {
+            for (float strength : strengths) {
+                const unsigned seed = static_cast<unsigned>(w * 7) + 1;
+                ASSERT_EQ(blurred(w, 12, strength, seed), expected(w, 12, strength, seed))
+                    << w << " x 12 strength " << strength << " " << pixelPathName(path);
+            }
         }
     }
 }
