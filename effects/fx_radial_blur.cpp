@@ -27,19 +27,14 @@ void streakPlain(uint32_t* row, const uint32_t* srcRow, int start, const int* st
 }
 
 #ifdef __SSE2__
-// streakPlain four columns a step over k..end. A group goes at once when no source inside it is
-// averaged before it is read: the row is another one, or every source is the pixel itself, or
-// every source lies in an earlier group.
+// streakPlain four columns a step over k..end, for a source row other than the row itself: no
+// source is averaged in this walk.
 template <int Step>
-void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int k, int end, bool sameRow)
+void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int k, int end)
 {
     for (; k + 4 <= end; k += 4) {
         const int first = steps[k];
         const int last = steps[k + 3];
-        if (sameRow && last != 0 && first < 4) {
-            streakPlain<Step>(row, srcRow, start, steps, k, k + 4);
-            continue;
-        }
         // Pixels and sources in memory order: to the left, k + 3 is the lowest address.
         const int low = Step > 0 ? start + k : start - k - 3;
         Pixels4 source;
@@ -57,11 +52,10 @@ void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* ste
     streakPlain<Step>(row, srcRow, start, steps, k, end);
 }
 
-// streakWide eight columns a step, on the same terms for a group of eight; a group of the row
-// itself whose sources reach inside it goes as two groups of four.
+// streakWide eight columns a step.
 template <int Step>
 __attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* srcRow, int start, const int* steps,
-                                                 int n, bool sameRow)
+                                                 int n)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
@@ -71,10 +65,6 @@ __attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* 
     for (; k + 8 <= n; k += 8) {
         const int first = steps[k];
         const int last = steps[k + 7];
-        if (sameRow && last != 0 && first < 8) {
-            streakWide<Step>(row, srcRow, start, steps, k, k + 8, true);
-            continue;
-        }
         const int low = Step > 0 ? start + k : start - k - 7;
         const uint32_t* src = srcRow + low;
         __m256i source;
@@ -100,24 +90,71 @@ __attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* 
         const __m256i odd = _mm256_and_si256(_mm256_xor_si256(pixel, source), lowBits);
         _mm256_storeu_si256(at, _mm256_and_si256(_mm256_sub_epi8(_mm256_avg_epu8(pixel, source), odd), rgb));
     }
-    streakWide<Step>(row, srcRow, start, steps, k, n, sameRow);
+    streakWide<Step>(row, srcRow, start, steps, k, n);
 }
 
-// One half row on the widest path there is.
+// Four pixels, one a lane, each vector turned into one of four lanes.
+void transpose4(Pixels4& a, Pixels4& b, Pixels4& c, Pixels4& d)
+{
+    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
+    const __m128i ab1 = _mm_unpackhi_epi32(a, b);
+    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
+    const __m128i cd1 = _mm_unpackhi_epi32(c, d);
+    a = _mm_unpacklo_epi64(ab0, cd0);
+    b = _mm_unpackhi_epi64(ab0, cd0);
+    c = _mm_unpacklo_epi64(ab1, cd1);
+    d = _mm_unpackhi_epi64(ab1, cd1);
+}
+
+constexpr int kReverse4 = 0x1B; // lanes 3, 2, 1, 0
+
+// The four half rows of a pass whose rows read themselves, side by side: lane 0 top right, 1 top
+// left, 2 bottom left, 3 bottom right. Each reads only itself and all share the column steps, so
+// column k of all four goes at once in column order, its source the result kept for column
+// k - steps[k] in results (n vectors). Nothing waits on a source written in part by a wider store.
+void streakLanes(uint32_t* top, uint32_t* bottom, int cx, const int* steps, int n, Pixels4* results)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        // Columns k..k+3 of each half row in column order: the left halves run down in memory.
+        Pixels4 v[4] = {loadPixels4(top + cx + k), _mm_shuffle_epi32(loadPixels4(top + cx - 4 - k), kReverse4),
+                        _mm_shuffle_epi32(loadPixels4(bottom + cx - 4 - k), kReverse4), loadPixels4(bottom + cx + k)};
+        transpose4(v[0], v[1], v[2], v[3]);
+        for (int i = 0; i < 4; ++i) {
+            // Kept first, so a step of 0 reads the pixel itself.
+            results[k + i] = v[i];
+            v[i] = averageChannels(v[i], results[k + i - steps[k + i]]);
+            results[k + i] = v[i];
+        }
+        transpose4(v[0], v[1], v[2], v[3]);
+        storePixels4(top + cx + k, v[0]);
+        storePixels4(top + cx - 4 - k, _mm_shuffle_epi32(v[1], kReverse4));
+        storePixels4(bottom + cx - 4 - k, _mm_shuffle_epi32(v[2], kReverse4));
+        storePixels4(bottom + cx + k, v[3]);
+    }
+    // The last columns one half row after another; their sources are in the rows by now.
+    streakPlain<1>(top, top, cx, steps, k, n);
+    streakPlain<-1>(top, top, cx - 1, steps, k, n);
+    streakPlain<-1>(bottom, bottom, cx - 1, steps, k, n);
+    streakPlain<1>(bottom, bottom, cx, steps, k, n);
+}
+
+// One half row read from another row, on the widest path there is.
 template <int Step>
-void streak(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int n, bool sameRow)
+void streak(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int n)
 {
     if (widerPixelPath())
-        streakWider<Step>(row, srcRow, start, steps, n, sameRow);
+        streakWider<Step>(row, srcRow, start, steps, n);
     else
-        streakWide<Step>(row, srcRow, start, steps, 0, n, sameRow);
+        streakWide<Step>(row, srcRow, start, steps, 0, n);
 }
 #endif
 
 } // namespace
 
 FX_RadialBlur::FX_RadialBlur(int width, int height, int spare, float strength)
-    : Effect(width, height), spare(spare), strength(strength), columnSteps(static_cast<size_t>(std::max(width, 0)))
+    : Effect(width, height), spare(spare), strength(strength), columnSteps(static_cast<size_t>(std::max(width, 0))),
+      laneResults(static_cast<size_t>(std::max(width, 0)))
 {
     setBlendMode(kBlendNone);
 }
@@ -177,10 +214,14 @@ void FX_RadialBlur::blurRowPairWide(int j, float s)
     uint32_t* bottom = p + (h - 1 - j) * w;
     const int n = w - 1 - cx;
     const int* steps = columnSteps.data();
-    streak<1>(top, p + (j - dy) * w, cx, steps, n, dy == 0);
-    streak<-1>(top, p + (j - dy) * w, cx - 1, steps, n, dy == 0);
-    streak<-1>(bottom, p + (h - 1 - j + dy) * w, cx - 1, steps, n, dy == 0);
-    streak<1>(bottom, p + (h - 1 - j + dy) * w, cx, steps, n, dy == 0);
+    if (dy == 0) {
+        streakLanes(top, bottom, cx, steps, n, reinterpret_cast<Pixels4*>(laneResults.data()));
+        return;
+    }
+    streak<1>(top, p + (j - dy) * w, cx, steps, n);
+    streak<-1>(top, p + (j - dy) * w, cx - 1, steps, n);
+    streak<-1>(bottom, p + (h - 1 - j + dy) * w, cx - 1, steps, n);
+    streak<1>(bottom, p + (h - 1 - j + dy) * w, cx, steps, n);
 #else
     blurRowPair(j, s);
 #endif
