@@ -26,16 +26,16 @@ CurveEnds curveEnds(float k) { return {truncateToInt(128 * k + 128), truncateToI
 // The line's numbers as the vector loops take them.
 struct LineSteps {
     int16_t multiplier;
-    int preShift;      // (c - 128) << 8 shifted right by this gives (c - 128) << (16 - shift)
-    int16_t fullAbove; // (c - 128) << 8 above this sets the low byte
+    int preShift;     // (c - 128) << 8 shifted right by this gives (c - 128) << (16 - shift)
+    int8_t fullAbove; // c - 128 above this gives 255
 };
 
-// The curve with its stretch in fixed point instead of a float quotient: channel c gives
-// v = ((c - 128) * multiplier >> shift) + 128, with its low byte set from upper up (upper held to
-// 1..256), then clamped to 0..255. Below lower the line itself falls to 0 or under for the usual
-// curves. Rounding can differ from the division, so the line only stands in for the curve where it
-// gives all 256 of its values. A shift of 8 or more lets 16-bit lanes take the product's high half:
-// (c - 128) << (16 - shift) still fits them.
+// The curve with its stretch in fixed point instead of a float quotient: channel c gives 255 from
+// upper up (upper held to 1..256), else ((c - 128) * multiplier >> shift) + 128 clamped to 0..255.
+// Below lower the line itself falls to 0 or under for the usual curves. Rounding can differ from
+// the division, so the line only stands in for the curve where it gives all 256 of its values. A
+// shift of 8 or more lets 16-bit lanes take the product's high half: (c - 128) << (16 - shift)
+// still fits them.
 class CurveLine {
 public:
     CurveLine(float k, CurveEnds ends) : fullFrom(std::clamp(ends.upper, 1, 256))
@@ -62,7 +62,7 @@ public:
 
     LineSteps steps() const
     {
-        return {static_cast<int16_t>(multiplier), shift - kMinShift, static_cast<int16_t>((fullFrom - 129) * 256)};
+        return {static_cast<int16_t>(multiplier), shift - kMinShift, static_cast<int8_t>(fullFrom - 129)};
     }
 
 private:
@@ -76,28 +76,30 @@ private:
 
     int at(int c) const
     {
-        int v = ((c - 128) * multiplier >> shift) + 128;
-        if (c >= fullFrom) v |= 0xFF;
-        return std::clamp(v, 0, 255);
+        if (c >= fullFrom) return 255;
+        return std::clamp(((c - 128) * multiplier >> shift) + 128, 0, 255);
     }
 };
 
 #ifdef __SSE2__
-// CurveLine's value for every channel of four pixels, alpha 0. The saturating pack clamps.
+// CurveLine's value for every channel of four pixels, alpha 0. Channels go as c - 128 in signed
+// bytes: the signed pack clamps the line to -128..127 and flipping the top bit adds 128 back.
 class WideLine {
 public:
     explicit WideLine(LineSteps s)
         : multiplier(_mm_set1_epi16(s.multiplier)), preShift(_mm_cvtsi32_si128(s.preShift)),
-          fullAbove(_mm_set1_epi16(s.fullAbove))
+          fullAbove(_mm_set1_epi8(s.fullAbove))
     {}
 
     Pixels4 operator()(Pixels4 p) const
     {
-        const __m128i centred = _mm_xor_si128(p, _mm_set1_epi8(static_cast<char>(0x80)));
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+        const __m128i centred = _mm_xor_si128(p, flip);
         const __m128i zero = _mm_setzero_si128();
         const __m128i lo = eight(_mm_unpacklo_epi8(zero, centred));
         const __m128i hi = eight(_mm_unpackhi_epi8(zero, centred));
-        return clearAlpha(_mm_packus_epi16(lo, hi));
+        const __m128i line = _mm_xor_si128(_mm_packs_epi16(lo, hi), flip);
+        return clearAlpha(_mm_or_si128(line, _mm_cmpgt_epi8(centred, fullAbove)));
     }
 
 private:
@@ -105,29 +107,16 @@ private:
     __m128i preShift;
     __m128i fullAbove;
 
-    // Eight channels as (c - 128) << 8.
-    __m128i eight(__m128i x) const
-    {
-        const __m128i v = _mm_add_epi16(_mm_mulhi_epi16(_mm_sra_epi16(x, preShift), multiplier), _mm_set1_epi16(128));
-        return _mm_or_si128(v, _mm_srli_epi16(_mm_cmpgt_epi16(x, fullAbove), 8));
-    }
+    // The line less 128 for eight channels given as (c - 128) << 8.
+    __m128i eight(__m128i x) const { return _mm_mulhi_epi16(_mm_sra_epi16(x, preShift), multiplier); }
 };
-
-// WideLine's sixteen channels at once.
-__attribute__((target("avx2"))) inline __m256i widerSixteen(__m256i x, __m256i multiplier, __m128i preShift,
-                                                            __m256i fullAbove)
-{
-    const __m256i v =
-        _mm256_add_epi16(_mm256_mulhi_epi16(_mm256_sra_epi16(x, preShift), multiplier), _mm256_set1_epi16(128));
-    return _mm256_or_si256(v, _mm256_srli_epi16(_mm256_cmpgt_epi16(x, fullAbove), 8));
-}
 
 // WideLine eight pixels a step over the first n - n % 8 pixels; gives how many it did.
 __attribute__((target("avx2"))) int widerLine(uint32_t* p, int n, LineSteps s)
 {
     const __m256i multiplier = _mm256_set1_epi16(s.multiplier);
     const __m128i preShift = _mm_cvtsi32_si128(s.preShift);
-    const __m256i fullAbove = _mm256_set1_epi16(s.fullAbove);
+    const __m256i fullAbove = _mm256_set1_epi8(s.fullAbove);
     const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
     const __m256i zero = _mm256_setzero_si256();
@@ -136,9 +125,13 @@ __attribute__((target("avx2"))) int widerLine(uint32_t* p, int n, LineSteps s)
         __m256i* at = reinterpret_cast<__m256i*>(p + i);
         const __m256i centred = _mm256_xor_si256(_mm256_loadu_si256(at), flip);
         // Unpacking and packing both stay within each 128-bit half, so pixel order holds.
-        const __m256i lo = widerSixteen(_mm256_unpacklo_epi8(zero, centred), multiplier, preShift, fullAbove);
-        const __m256i hi = widerSixteen(_mm256_unpackhi_epi8(zero, centred), multiplier, preShift, fullAbove);
-        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgb));
+        const __m256i lo =
+            _mm256_mulhi_epi16(_mm256_sra_epi16(_mm256_unpacklo_epi8(zero, centred), preShift), multiplier);
+        const __m256i hi =
+            _mm256_mulhi_epi16(_mm256_sra_epi16(_mm256_unpackhi_epi8(zero, centred), preShift), multiplier);
+        const __m256i line = _mm256_xor_si256(_mm256_packs_epi16(lo, hi), flip);
+        const __m256i full = _mm256_cmpgt_epi8(centred, fullAbove);
+        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_or_si256(line, full), rgb));
     }
     return i;
 }
