@@ -150,6 +150,26 @@ void streak(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, 
 }
 #endif
 
+// Whether all n pixels equal v; stops at the first that does not.
+bool allPixelsEqual(const uint32_t* p, int n, uint32_t v)
+{
+    int i = 0;
+#ifdef __SSE2__
+    constexpr int kBlock = 16;
+    const __m128i want = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + kBlock <= n; i += kBlock) {
+        const __m128i a =
+            _mm_or_si128(_mm_xor_si128(loadPixels4(p + i), want), _mm_xor_si128(loadPixels4(p + i + 4), want));
+        const __m128i b =
+            _mm_or_si128(_mm_xor_si128(loadPixels4(p + i + 8), want), _mm_xor_si128(loadPixels4(p + i + 12), want));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) != 0xFFFF) return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] != v) return false;
+    return true;
+}
+
 } // namespace
 
 FX_RadialBlur::FX_RadialBlur(int width, int height, int spare, float strength)
@@ -227,6 +247,18 @@ void FX_RadialBlur::blurRowPairWide(int j, float s)
 #endif
 }
 
+// A picture of one colour with alpha 0 over all the rows the walk writes or reads (rows 1 to
+// h - 2) averages to itself, as after a fill. The centre row is tried first: where a picture has
+// anything, it is mostly there.
+bool FX_RadialBlur::leftAlone() const
+{
+    const uint32_t* inside = target->pixels + width;
+    const uint32_t colour = inside[0];
+    if (colour >> 24 != 0) return false;
+    return allPixelsEqual(target->pixels + (height / 2) * width, width, colour) &&
+           allPixelsEqual(inside, (height - 2) * width, colour);
+}
+
 void FX_RadialBlur::render()
 {
     const int cy = height / 2;
@@ -235,6 +267,7 @@ void FX_RadialBlur::render()
     float s = strength;
     if (!(s >= 0.0f)) s = 0.0f;
     if (s > 1.0f) s = 1.0f;
+    if (leftAlone()) return;
     if (widePixelPath() && halvesApart(s)) {
         for (int j = cy - 1; j >= 1; --j) blurRowPairWide(j, s);
     } else {

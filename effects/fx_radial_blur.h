@@ -27,6 +27,7 @@ private:
     // Per column: the four results of a pass whose rows read themselves, as 16 bytes. Sized once.
     std::vector<Lanes4> laneResults;
 
+    bool leftAlone() const;
     void blurRowPair(int j, float s);
     bool halvesApart(float s);
     void blurRowPairWide(int j, float s);

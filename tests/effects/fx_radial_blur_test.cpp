@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -45,14 +46,27 @@ void fillRandom(PixelArray& p, unsigned seed)
         p.pixels[i] = static_cast<uint32_t>(std::rand()) << 16 ^ static_cast<uint32_t>(std::rand());
 }
 
-std::vector<uint32_t> blurred(int w, int h, float strength, unsigned seed)
+std::vector<uint32_t> blurredPicture(const std::vector<uint32_t>& picture, int w, int h, float strength)
 {
     FX_RadialBlur e(w, h, 0, strength);
     PixelArray screen(w, h);
-    fillRandom(screen, seed);
+    std::copy(picture.begin(), picture.end(), screen.pixels);
     e.setTarget(&screen);
     e.render();
     return std::vector<uint32_t>(screen.pixels, screen.pixels + screen.count);
+}
+
+std::vector<uint32_t> referencePicture(std::vector<uint32_t> picture, int w, int h, float strength)
+{
+    referenceBlur(picture, w, h, strength);
+    return picture;
+}
+
+std::vector<uint32_t> blurred(int w, int h, float strength, unsigned seed)
+{
+    PixelArray screen(w, h);
+    fillRandom(screen, seed);
+    return blurredPicture(std::vector<uint32_t>(screen.pixels, screen.pixels + screen.count), w, h, strength);
 }
 
 std::vector<uint32_t> expected(int w, int h, float strength, unsigned seed)
@@ -123,6 +137,29 @@ TEST(FxRadialBlur, EveryWidthUpToFortyMatchesOnEveryPath)
                 const unsigned seed = static_cast<unsigned>(w * 7) + 1;
                 ASSERT_EQ(blurred(w, 12, strength, seed), expected(w, 12, strength, seed))
                     << w << " x 12 strength " << strength << " " << pixelPathName(path);
+            }
+        }
+    }
+}
+
+TEST(FxRadialBlur, OneColourPicturesAreLeftAloneButNotWithOneOtherPixelAnywhere)
+{
+    // Frames of one colour, as after a fill, skip the walk; one other pixel anywhere, or an alpha
+    // to clear, must not. 34 x 12 gives the odd pixel every place: border rows, centre rows, tails.
+    constexpr int w = 34;
+    constexpr int h = 12;
+    const uint32_t colours[] = {0x00000000u, 0x00123456u, 0x01000000u, 0xFF808080u};
+    for (PixelPath path : runnablePixelPaths()) {
+        const PixelPathScope scope(path);
+        for (uint32_t colour : colours) {
+            std::vector<uint32_t> picture(w * h, colour);
+            ASSERT_EQ(blurredPicture(picture, w, h, 0.3f), referencePicture(picture, w, h, 0.3f))
+                << std::hex << colour << " " << pixelPathName(path);
+            for (int at = 0; at < w * h; ++at) {
+                picture[at] = colour ^ 0x00010101u;
+                ASSERT_EQ(blurredPicture(picture, w, h, 0.3f), referencePicture(picture, w, h, 0.3f))
+                    << std::hex << colour << std::dec << " odd pixel " << at << " " << pixelPathName(path);
+                picture[at] = colour;
             }
         }
     }
