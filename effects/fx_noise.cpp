@@ -5,6 +5,7 @@
 #include "core/pixel_fill_blend.h"
 #include "core/pixel_ops.h"
 #include "core/trig.h"
+#include "effects/fast_remainder.h"
 #include "effects/frame_target.h"
 #include "effects/rand_run.h"
 
@@ -27,8 +28,9 @@ int brightnessBound(const NoiseSeed& seed) { return (truncateToInt(seed.x * seed
 template <class Op>
 void greyLine(RandRun& draws, uint32_t* p, int64_t n, int64_t index, int64_t step, int length, int bound, Op op)
 {
+    const FastRemainder byBound(static_cast<uint32_t>(bound));
     for (int i = 0; i < length; ++i, index += step) {
-        const uint32_t v = static_cast<uint32_t>(draws.next() % bound);
+        const uint32_t v = byBound.of(static_cast<uint32_t>(draws.next()));
         if (index >= 0 && index < n) p[index] = op(p[index], grey(v));
     }
 }

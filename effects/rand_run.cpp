@@ -31,20 +31,20 @@ RandRun::RandRun()
     if (spare == nullptr || (saved = setstate(spare)) == nullptr) return;
     int32_t* words = reinterpret_cast<int32_t*>(saved);
     const int at = words[0] / kTypes;
-    if (words[0] % kTypes != kAdditive31 || at < 0 || at >= kDegree) {
+    if (words[0] % kTypes != kAdditive31 || at < 0 || at >= static_cast<int>(kDegree)) {
         setstate(saved);
         saved = nullptr;
         return;
     }
     table = words + 1;
-    rear = at;
+    rear = static_cast<std::size_t>(at);
     front = (rear + kSeparation) % kDegree;
 }
 
 RandRun::~RandRun()
 {
     if (saved == nullptr) return;
-    reinterpret_cast<int32_t*>(saved)[0] = rear * kTypes + kAdditive31;
+    reinterpret_cast<int32_t*>(saved)[0] = static_cast<int32_t>(rear) * kTypes + kAdditive31;
     setstate(saved);
 }
 #else

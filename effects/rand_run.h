@@ -4,6 +4,7 @@
 // takes the library's state out with setstate, steps it here and hands it back when it ends, so
 // rand goes on exactly where the run stopped. Elsewhere, or with another generator type, it calls
 // std::rand. Nothing else may call rand while a run is open; the frame is drawn on one thread.
+#include <cstddef>
 #include <cstdint>
 
 class RandRun {
@@ -28,12 +29,13 @@ public:
     }
 
 private:
-    static constexpr int kDegree = 31;
+    static constexpr std::size_t kDegree = 31;
 
     char* saved = nullptr;    // the library's state while the run holds it
     int32_t* table = nullptr; // its kDegree values; null when the run calls rand
-    int front = 0;
-    int rear = 0;
+    // Of a type no pixel or value store can alias, so they stay in registers across a loop.
+    std::size_t front = 0;
+    std::size_t rear = 0;
 
     static int nextFromLibrary();
 };
