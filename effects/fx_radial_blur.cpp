@@ -90,6 +90,9 @@ __attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* 
         const __m256i odd = _mm256_and_si256(_mm256_xor_si256(pixel, source), lowBits);
         _mm256_storeu_si256(at, _mm256_and_si256(_mm256_sub_epi8(_mm256_avg_epu8(pixel, source), odd), rgb));
     }
+    // The tail is SSE code: clear the upper halves first, which the compiler leaves dirty on a
+    // tail call, or every SSE step after it pays for them.
+    _mm256_zeroupper();
     streakWide<Step>(row, srcRow, start, steps, k, n);
 }
 
