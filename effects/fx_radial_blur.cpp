@@ -96,7 +96,7 @@ __attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* 
     streakWide<Step>(row, srcRow, start, steps, k, n);
 }
 
-// Four pixels, one a lane, each vector turned into one of four lanes.
+// A 4 x 4 block of pixels turned over: lane i of vector j goes to lane j of vector i.
 void transpose4(Pixels4& a, Pixels4& b, Pixels4& c, Pixels4& d)
 {
     const __m128i ab0 = _mm_unpacklo_epi32(a, b);
