@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Channel values from upper up become 255, up to lower 0; k = tan(parameter).
@@ -19,76 +23,119 @@ struct CurveEnds {
 
 CurveEnds curveEnds(float k) { return {truncateToInt(128 * k + 128), truncateToInt(128 - 128 * k)}; }
 
-// The curve with its stretch in fixed point instead of a float quotient: channel c gives
-// v = ((c - 128) * multiplier + 128 << shift) >> shift, held to 16 bits, with its low byte set from
-// upper up, then clamped to 0..255. Below lower the line itself falls to 0 or under for the usual
-// curves. Rounding can differ from the division, so the line only stands in for the curve where it
-// gives all 256 of its values.
+// The line's numbers as the vector loops take them.
+struct LineSteps {
+    int16_t multiplier;
+    int preShift;     // (c - 128) << 8 shifted right by this gives (c - 128) << (16 - shift)
+    int8_t fullAbove; // c - 128 above this gives 255
+};
+
+// The curve with its stretch in fixed point instead of a float quotient: channel c gives 255 from
+// upper up (upper held to 1..256), else ((c - 128) * multiplier >> shift) + 128 clamped to 0..255.
+// Below lower the line itself falls to 0 or under for the usual curves. Rounding can differ from
+// the division, so the line only stands in for the curve where it gives all 256 of its values. A
+// shift of 8 or more lets 16-bit lanes take the product's high half: (c - 128) << (16 - shift)
+// still fits them.
 class CurveLine {
 public:
-    CurveLine(float k, CurveEnds ends) : ends(ends)
+    CurveLine(float k, CurveEnds ends) : fullFrom(std::clamp(ends.upper, 1, 256))
     {
-        // The widest shift whose multiplier still fits 16 bits; 128 << shift must too, over 128.
+        // The widest shift whose multiplier still fits 16 bits.
         const double slope = 1.0 / k;
         if (!std::isfinite(slope)) return;
-        for (shift = kMaxShift; shift >= 0; --shift) {
+        for (shift = kMaxShift; shift >= kMinShift; --shift) {
             const double m = std::nearbyint(std::ldexp(slope, shift));
             if (std::fabs(m) <= kMaxMultiplier) {
                 multiplier = static_cast<int>(m);
                 return;
             }
         }
-        shift = 0;
     }
 
     bool matches(const std::array<uint8_t, 256>& table) const
     {
+        if (shift < kMinShift) return false;
         for (int c = 0; c < 256; ++c)
             if (at(c) != table[c]) return false;
         return true;
     }
 
-#ifdef __SSE2__
-    // at() for every channel of four pixels, alpha 0.
-    Pixels4 operator()(Pixels4 p) const
+    LineSteps steps() const
     {
-        const __m128i zero = _mm_setzero_si128();
-        return clearAlpha(_mm_packus_epi16(eight(_mm_unpacklo_epi8(p, zero)), eight(_mm_unpackhi_epi8(p, zero))));
+        return {static_cast<int16_t>(multiplier), shift - kMinShift, static_cast<int8_t>(fullFrom - 129)};
     }
-#endif
 
 private:
     static constexpr int kMaxShift = 14;
+    static constexpr int kMinShift = 8;
     static constexpr int kMaxMultiplier = 32767;
 
-    CurveEnds ends;
+    int fullFrom;
     int multiplier = 0;
-    int shift = 0;
+    int shift = -1;
 
     int at(int c) const
     {
-        int v = std::clamp(((c - 128) * multiplier + (128 << shift)) >> shift, -32768, 32767);
-        if (c >= ends.upper) v |= 0xFF;
-        return std::clamp(v, 0, 255);
+        if (c >= fullFrom) return 255;
+        return std::clamp(((c - 128) * multiplier >> shift) + 128, 0, 255);
     }
+};
 
 #ifdef __SSE2__
-    // Eight 16-bit channels. Each pairs with 128 for one multiply-add giving the 32-bit line, and
-    // the saturating packs clamp. The upper end is compared with a limit held to 0..256, where it
-    // still splits 0..255 the same way.
-    __m128i eight(__m128i c) const
+// CurveLine's value for every channel of four pixels, alpha 0. Channels go as c - 128 in signed
+// bytes: the signed pack clamps the line to -128..127 and flipping the top bit adds 128 back.
+class WideLine {
+public:
+    explicit WideLine(LineSteps s)
+        : multiplier(_mm_set1_epi16(s.multiplier)), preShift(_mm_cvtsi32_si128(s.preShift)),
+          fullAbove(_mm_set1_epi8(s.fullAbove))
+    {}
+
+    Pixels4 operator()(Pixels4 p) const
     {
-        const __m128i centred = _mm_sub_epi16(c, _mm_set1_epi16(128));
-        const __m128i pairs = _mm_set1_epi32(static_cast<int>((1u << shift) << 16 | static_cast<uint16_t>(multiplier)));
-        const __m128i with128 = _mm_set1_epi16(128);
-        const __m128i shiftBy = _mm_cvtsi32_si128(shift);
-        const __m128i lo = _mm_sra_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(centred, with128), pairs), shiftBy);
-        const __m128i hi = _mm_sra_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(centred, with128), pairs), shiftBy);
-        const __m128i full = _mm_cmpgt_epi16(c, _mm_set1_epi16(static_cast<short>(std::clamp(ends.upper, 0, 256) - 1)));
-        return _mm_or_si128(_mm_packs_epi32(lo, hi), _mm_srli_epi16(full, 8));
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+        const __m128i centred = _mm_xor_si128(p, flip);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lo = eight(_mm_unpacklo_epi8(zero, centred));
+        const __m128i hi = eight(_mm_unpackhi_epi8(zero, centred));
+        const __m128i line = _mm_xor_si128(_mm_packs_epi16(lo, hi), flip);
+        return clearAlpha(_mm_or_si128(line, _mm_cmpgt_epi8(centred, fullAbove)));
     }
-#endif
+
+private:
+    __m128i multiplier;
+    __m128i preShift;
+    __m128i fullAbove;
+
+    // The line less 128 for eight channels given as (c - 128) << 8.
+    __m128i eight(__m128i x) const { return _mm_mulhi_epi16(_mm_sra_epi16(x, preShift), multiplier); }
 };
+
+// WideLine eight pixels a step over the first n - n % 8 pixels; gives how many it did.
+__attribute__((target("avx2"))) int widerLine(uint32_t* p, int n, LineSteps s)
+{
+    const __m256i multiplier = _mm256_set1_epi16(s.multiplier);
+    const __m128i preShift = _mm_cvtsi32_si128(s.preShift);
+    const __m256i fullAbove = _mm256_set1_epi8(s.fullAbove);
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* at = reinterpret_cast<__m256i*>(p + i);
+        const __m256i centred = _mm256_xor_si256(_mm256_loadu_si256(at), flip);
+        // Unpacking and packing both stay within each 128-bit half, so pixel order holds.
+        const __m256i lo =
+            _mm256_mulhi_epi16(_mm256_sra_epi16(_mm256_unpacklo_epi8(zero, centred), preShift), multiplier);
+        const __m256i hi =
+            _mm256_mulhi_epi16(_mm256_sra_epi16(_mm256_unpackhi_epi8(zero, centred), preShift), multiplier);
+        const __m256i line = _mm256_xor_si256(_mm256_packs_epi16(lo, hi), flip);
+        const __m256i full = _mm256_cmpgt_epi8(centred, fullAbove);
+        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_or_si256(line, full), rgb));
+    }
+    return i;
+}
+#endif
 
 } // namespace
 
@@ -120,7 +167,8 @@ void FX_Contrast::render()
     const float k = tanSingle(parameter);
     const CurveLine line(k, curveEnds(k));
     if (widePixelPath() && line.matches(t)) {
-        transformPixels(target->pixels, count, Overload {plain, line});
+        const int done = widerPixelPath() ? widerLine(target->pixels, count, line.steps()) : 0;
+        transformPixels(target->pixels + done, count - done, Overload {plain, WideLine(line.steps())});
         return;
     }
 #endif

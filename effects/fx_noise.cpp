@@ -5,7 +5,9 @@
 #include "core/pixel_fill_blend.h"
 #include "core/pixel_ops.h"
 #include "core/trig.h"
+#include "effects/fast_remainder.h"
 #include "effects/frame_target.h"
+#include "effects/rand_run.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,10 +26,11 @@ int brightnessBound(const NoiseSeed& seed) { return (truncateToInt(seed.x * seed
 
 // length pixels from index by step; a grey value is drawn for every one, drawn or not.
 template <class Op>
-void greyLine(uint32_t* p, int64_t n, int64_t index, int64_t step, int length, int bound, Op op)
+void greyLine(RandRun& draws, uint32_t* p, int64_t n, int64_t index, int64_t step, int length, int bound, Op op)
 {
+    const FastRemainder byBound(static_cast<uint32_t>(bound));
     for (int i = 0; i < length; ++i, index += step) {
-        const uint32_t v = static_cast<uint32_t>(std::rand() % bound);
+        const uint32_t v = byBound.of(static_cast<uint32_t>(draws.next()));
         if (index >= 0 && index < n) p[index] = op(p[index], grey(v));
     }
 }
@@ -79,17 +82,18 @@ void FX_Noise::render()
 template <class Op>
 void FX_Noise::greyLines(uint32_t* p, float t, Op op)
 {
+    RandRun draws;
     if (flags & kNoiseGreyColumns) {
         for (int k = 0; k < kNoiseLineCount; ++k) {
             const int col = lineOffset(seeds[k], k, t) % kFrameWidth;
-            greyLine(p, count, col, width, height, brightnessBound(seeds[k]), op);
+            greyLine(draws, p, count, col, width, height, brightnessBound(seeds[k]), op);
         }
     }
     if (flags & kNoiseGreyRows) {
         for (int k = 0; k < kNoiseLineCount; ++k) {
             // Rows count up from the bottom, so the lines move upward.
             const int row = kFrameHeight - 1 - lineOffset(seeds[k], k, t) % kFrameHeight;
-            greyLine(p, count, static_cast<int64_t>(row) * width, 1, width, brightnessBound(seeds[k]), op);
+            greyLine(draws, p, count, static_cast<int64_t>(row) * width, 1, width, brightnessBound(seeds[k]), op);
         }
     }
 }
@@ -112,22 +116,24 @@ void FX_Noise::colorNoise(uint32_t* p)
 {
     if (range < 1) return; // remainder by range
     const uint32_t mask = static_cast<uint32_t>(rgb) & 0x00FFFFFFu;
+    RandRun draws;
     // From the last pixel to the first, so each pixel gets its own draw in that order.
     for (uint32_t* q = p + count; q != p;) {
         --q;
         // Only the low byte of v can meet a channel of the colour.
-        const uint32_t v = static_cast<uint32_t>(std::rand() % range) & 0xFFu;
+        const uint32_t v = static_cast<uint32_t>(draws.next() % range) & 0xFFu;
         *q = addSaturated(*q & 0x00FFFFFFu, (v * 0x010101u) & mask);
     }
 }
 
 void FX_Noise::jitterX(uint32_t* p)
 {
+    RandRun draws;
     const int64_t span = 2 * static_cast<int64_t>(level) + 1; // odd, never 0
     uint32_t* row = p;
     for (int y = 0; y < height - 1; ++y, row += width) {
         for (int x = 0; x < width - 1; ++x) {
-            const int64_t sx = std::max<int64_t>(0, int64_t {x} + level - std::rand() % span);
+            const int64_t sx = std::max<int64_t>(0, int64_t {x} + level - draws.next() % span);
             if (sx < width) row[x] = row[sx];
         }
     }
@@ -135,11 +141,12 @@ void FX_Noise::jitterX(uint32_t* p)
 
 void FX_Noise::jitterY(uint32_t* p)
 {
+    RandRun draws;
     const int64_t span = 2 * static_cast<int64_t>(level) + 1;
     uint32_t* d = p;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, ++d) {
-            const int64_t sy = int64_t {y} + level - std::rand() % span;
+            const int64_t sy = int64_t {y} + level - draws.next() % span;
             if (sy >= 0 && sy < height) *d = p[sy * width + x];
         }
     }
@@ -147,12 +154,13 @@ void FX_Noise::jitterY(uint32_t* p)
 
 void FX_Noise::jitterXY(uint32_t* p)
 {
+    RandRun draws;
     const int64_t span = 2 * static_cast<int64_t>(level) + 1;
     uint32_t* row = p;
     for (int y = 0; y < height - 1; ++y, row += width) {
         for (int x = 0; x < width - 1; ++x) {
-            const int64_t sx = int64_t {x} + level - std::rand() % span;
-            const int64_t sy = int64_t {y} + level - std::rand() % span;
+            const int64_t sx = int64_t {x} + level - draws.next() % span;
+            const int64_t sy = int64_t {y} + level - draws.next() % span;
             if (sx >= 0 && sx < width && sy >= 0 && sy < height) row[x] = p[sy * width + sx];
         }
     }
@@ -174,13 +182,14 @@ void FX_Noise::bandWobble(uint32_t* p, float t)
 void FX_Noise::columnJitter(uint32_t* p)
 {
     if (range < 0) return; // remainder by range + 1
+    RandRun draws;
     copyPixels(savedPixels, p, count);
     const int64_t span = static_cast<int64_t>(range) + 1;
     const int64_t lean = (static_cast<int64_t>(range) + 2) / 2;
     // Every column's source first, in column order, then the picture row by row.
     int16_t sources[kFrameWidth];
     for (int x = 0; x < kFrameWidth; ++x)
-        sources[x] = static_cast<int16_t>(wrapOrClamp(x + std::rand() % span - lean, kFrameWidth));
+        sources[x] = static_cast<int16_t>(wrapOrClamp(x + draws.next() % span - lean, kFrameWidth));
     const uint32_t* src = savedPixels;
     uint32_t* dst = p;
     for (int y = 0; y < kFrameHeight; ++y, src += kFrameWidth)
@@ -190,12 +199,13 @@ void FX_Noise::columnJitter(uint32_t* p)
 void FX_Noise::rowJitter(uint32_t* p)
 {
     if (range < 0) return;
+    RandRun draws;
     copyPixels(savedPixels, p, count);
     const int64_t span = static_cast<int64_t>(range) + 1;
     const int64_t lean = (static_cast<int64_t>(range) + 2) / 2;
     uint32_t* dst = p;
     for (int y = 0; y < kFrameHeight; ++y, dst += kFrameWidth) {
-        const int sy = wrapOrClamp(y + std::rand() % span - lean, kFrameHeight);
+        const int sy = wrapOrClamp(y + draws.next() % span - lean, kFrameHeight);
         copyPixels(dst, savedPixels + sy * kFrameWidth, kFrameWidth);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/pixel_fill_blend.h"
 #include "effects/frame_target.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -31,18 +32,24 @@ void FX_Parallax::render()
 {
     if (width != kFrameWidth || height != kFrameHeight || !targetHoldsFrame(*this)) return;
     uint32_t* p = target->pixels;
+    if (!(flags & kParallaxColumns)) {
+        if (flags & kParallaxRows) swapRows(p, truncateToInt(speedFactor() * 500 * currentTime));
+        return;
+    }
     copyPixels(savedPixels, p, count);
-    // Both passes read the copy, so with both flags the column pass replaces the row pass.
-    if (flags & kParallaxRows) scrollRows(p, truncateToInt(speedFactor() * 500 * currentTime));
-    if (flags & kParallaxColumns) scrollColumns(p, truncateToInt(speedFactor() * 500 * currentTime));
+    // Both passes read the copy, so with both flags the column pass replaces the row pass; the
+    // row pass still draws its speed.
+    if (flags & kParallaxRows) speedFactor();
+    scrollColumns(p, truncateToInt(speedFactor() * 500 * currentTime));
 }
 
-void FX_Parallax::scrollRows(uint32_t* p, int offset) const
+void FX_Parallax::swapRows(uint32_t* p, int offset) const
 {
-    uint32_t* dst = p;
-    for (int r = 0; r < kFrameHeight; ++r, dst += kFrameWidth) {
+    // Row r takes row (offset + 384 - r) mod 384, which takes row r back: a mirror, done by
+    // swapping each pair once in place.
+    for (int r = 0; r < kFrameHeight; ++r) {
         const int src = wrap(int64_t {offset} + kFrameHeight - r, kFrameHeight);
-        copyPixels(dst, savedPixels + src * kFrameWidth, kFrameWidth);
+        if (src > r) std::swap_ranges(p + r * kFrameWidth, p + (r + 1) * kFrameWidth, p + src * kFrameWidth);
     }
 }
 

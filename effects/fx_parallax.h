@@ -14,7 +14,7 @@ enum ParallaxFlag : int {
 class FX_Parallax : public Effect {
 public:
     int32_t flags;
-    uint32_t* savedPixels = nullptr; // width x height, the picture before this frame's scroll
+    uint32_t* savedPixels = nullptr; // width x height, the picture before this frame's column scroll
 
     FX_Parallax(int width, int height, int flags);
     ~FX_Parallax();
@@ -25,6 +25,6 @@ public:
 
 private:
     int speedFactor() const;
-    void scrollRows(uint32_t* p, int offset) const;
+    void swapRows(uint32_t* p, int offset) const;
     void scrollColumns(uint32_t* p, int offset) const;
 };

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+// Room for four pixels, aligned for a vector.
+struct alignas(16) Lanes4 {
+    uint32_t pixel[4];
+};
+
 class FX_RadialBlur : public Effect {
 public:
     int32_t spare;  // stored, never read
@@ -19,7 +24,10 @@ public:
 private:
     // Per column k from the centre: how far inward its source lies. Sized once.
     std::vector<int> columnSteps;
+    // Per column: the four results of a pass whose rows read themselves, as 16 bytes. Sized once.
+    std::vector<Lanes4> laneResults;
 
+    bool leftAlone() const;
     void blurRowPair(int j, float s);
     bool halvesApart(float s);
     void blurRowPairWide(int j, float s);

@@ -57,7 +57,33 @@ TEST(FxContrast, RenderMapsEachChannelAndClearsAlpha)
     EXPECT_EQ(screen.pixels[3], 0x00FFFFFFu);
 }
 
-TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
+// A w x 1 picture over someone else's pixels, to start the effect at any address.
+class BorrowedRow : public PixelArray {
+public:
+    BorrowedRow(uint32_t* p, int w)
+    {
+        pixels = p;
+        width = w;
+        height = 1;
+        count = w;
+    }
+    ~BorrowedRow() { pixels = nullptr; }
+};
+
+// The frame rendered on one path from a copy of picture.
+std::vector<uint32_t> contrasted(PixelPath path, float parameter, const std::vector<uint32_t>& picture, int w, int h)
+{
+    const PixelPathScope scope(path);
+    FX_Contrast e(w, h);
+    e.parameter = parameter;
+    PixelArray screen(w, h);
+    std::copy(picture.begin(), picture.end(), screen.pixels);
+    e.setTarget(&screen);
+    e.render();
+    return std::vector<uint32_t>(screen.pixels, screen.pixels + screen.count);
+}
+
+TEST(FxContrast, EveryPathGivesThePlainFrameOverTheParameterRange)
 {
     // 37 x 7 holds every channel value in each channel, and its rows end in every tail length.
     std::mt19937 rng(5);
@@ -67,33 +93,70 @@ TEST(FxContrast, BothPathsGiveTheSameFrameOverTheParameterRange)
         const uint32_t alpha = static_cast<uint32_t>(rng()) & 0xFF000000u;
         picture[i] = i < 256 ? alpha | c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF) : static_cast<uint32_t>(rng());
     }
+    // Besides the sweep: thresholds, near-flat and near-vertical curves, slopes either side of 128
+    // (the steepest the line takes), falling curves, and values tan cannot give a number for.
     std::vector<float> parameters = {0.0f,
                                      0.5f,
                                      1.2f,
                                      1e-6f,
                                      -1e-6f,
+                                     0.0078f,
+                                     0.0078125f,
+                                     0.0079f,
+                                     -0.0078f,
+                                     -0.0079f,
                                      1.5707963f,
+                                     -1.5707963f,
                                      3.1415927f,
                                      -0.5f,
+                                     -1.0f,
                                      100.0f,
                                      std::numeric_limits<float>::quiet_NaN(),
                                      std::numeric_limits<float>::infinity()};
     for (float p = -3.2f; p < 3.2f; p += 0.0137f) parameters.push_back(p);
     for (float parameter : parameters) {
-        std::vector<uint32_t> out[2];
-        for (int path = 0; path < 2; ++path) {
-            const PixelPathScope scope(path == 0 ? PixelPath::Plain : PixelPath::Wide);
-            FX_Contrast e(37, 7);
-            e.parameter = parameter;
-            PixelArray screen(37, 7);
-            std::copy(picture.begin(), picture.end(), screen.pixels);
-            e.setTarget(&screen);
-            e.render();
-            out[path].assign(screen.pixels, screen.pixels + screen.count);
+        const std::vector<uint32_t> plain = contrasted(PixelPath::Plain, parameter, picture, 37, 7);
+        for (PixelPath path : runnablePixelPaths()) {
+            const std::vector<uint32_t> out = contrasted(path, parameter, picture, 37, 7);
+            for (size_t i = 0; i < picture.size(); ++i)
+                ASSERT_EQ(out[i], plain[i]) << pixelPathName(path) << " parameter " << parameter << " pixel " << i
+                                            << " of " << std::hex << picture[i];
         }
-        for (size_t i = 0; i < picture.size(); ++i)
-            ASSERT_EQ(out[0][i], out[1][i])
-                << "parameter " << parameter << " pixel " << i << " of " << std::hex << picture[i];
+    }
+}
+
+TEST(FxContrast, EveryPathKeepsToItsPixelsAtEveryLengthAndStart)
+{
+    // Widths 0..17 from each start within 32 bytes, with guard pixels either side; the parameters
+    // take the line (rising and falling) and the table.
+    constexpr int kGuard = 9;
+    constexpr uint32_t kGuardValue = 0xA5A5A5A5u;
+    const float parameters[] = {0.5f, 1.2f, -0.5f, 0.0078f, 1e-6f, 0.0f};
+    std::mt19937 rng(11);
+    for (float parameter : parameters) {
+        for (int w = 0; w <= 17; ++w) {
+            for (int offset = 0; offset < 8; ++offset) {
+                std::vector<uint32_t> row(static_cast<size_t>(w));
+                for (uint32_t& v : row) v = static_cast<uint32_t>(rng());
+                const std::vector<uint32_t> plain = contrasted(PixelPath::Plain, parameter, row, w, 1);
+                for (PixelPath path : runnablePixelPaths()) {
+                    const PixelPathScope scope(path);
+                    std::vector<uint32_t> buffer(static_cast<size_t>(kGuard + 8 + w + kGuard), kGuardValue);
+                    std::copy(row.begin(), row.end(), buffer.begin() + kGuard + offset);
+                    FX_Contrast e(w, 1);
+                    e.parameter = parameter;
+                    BorrowedRow screen(buffer.data() + kGuard + offset, w);
+                    e.setTarget(&screen);
+                    e.render();
+                    for (int i = 0; i < static_cast<int>(buffer.size()); ++i) {
+                        const int x = i - kGuard - offset;
+                        const uint32_t want = x >= 0 && x < w ? plain[x] : kGuardValue;
+                        ASSERT_EQ(buffer[i], want) << pixelPathName(path) << " parameter " << parameter << " width "
+                                                   << w << " offset " << offset << " index " << x;
+                    }
+                }
+            }
+        }
     }
 }
 

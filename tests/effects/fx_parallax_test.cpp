@@ -51,6 +51,7 @@ TEST(FxParallax, RowsAndColumnsAreMirroredAndScrollAt500PixelsASecond)
         {"columns at 0", 2, 0.0f, [](int x, int y) { return at(511 - x, y); }},
         {"rows at 0.01", 1, 0.01f, [](int x, int y) { return at(x, (5 + 384 - y) % 384); }},
         {"columns at 0.01", 2, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); }},
+        {"rows at 1.3", 1, 1.3f, [](int x, int y) { return at(x, (650 + 384 - y) % 384); }},
         {"columns at 1.3", 2, 1.3f, [](int x, int y) { return at((650 + 511 - x) % 512, y); }},
         {"both: the column pass wins", 3, 0.01f, [](int x, int y) { return at((5 + 511 - x) % 512, y); }},
         {"rows at -0.01 wrap", 1, -0.01f, [](int x, int y) { return at(x, mod(-5 + 384 - y, 384)); }},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -45,14 +46,27 @@ void fillRandom(PixelArray& p, unsigned seed)
         p.pixels[i] = static_cast<uint32_t>(std::rand()) << 16 ^ static_cast<uint32_t>(std::rand());
 }
 
-std::vector<uint32_t> blurred(int w, int h, float strength, unsigned seed)
+std::vector<uint32_t> blurredPicture(const std::vector<uint32_t>& picture, int w, int h, float strength)
 {
     FX_RadialBlur e(w, h, 0, strength);
     PixelArray screen(w, h);
-    fillRandom(screen, seed);
+    std::copy(picture.begin(), picture.end(), screen.pixels);
     e.setTarget(&screen);
     e.render();
     return std::vector<uint32_t>(screen.pixels, screen.pixels + screen.count);
+}
+
+std::vector<uint32_t> referencePicture(std::vector<uint32_t> picture, int w, int h, float strength)
+{
+    referenceBlur(picture, w, h, strength);
+    return picture;
+}
+
+std::vector<uint32_t> blurred(int w, int h, float strength, unsigned seed)
+{
+    PixelArray screen(w, h);
+    fillRandom(screen, seed);
+    return blurredPicture(std::vector<uint32_t>(screen.pixels, screen.pixels + screen.count), w, h, strength);
 }
 
 std::vector<uint32_t> expected(int w, int h, float strength, unsigned seed)
@@ -89,23 +103,64 @@ TEST(FxRadialBlur, StrengthZeroOnlyClearsAlphaInsideTheBorder)
     }
 }
 
-TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnBothPaths)
+TEST(FxRadialBlur, MatchesAPlainReferenceOnOddAndScreenSizesOnEveryPath)
 {
     struct Case {
         int w, h;
         float strength;
     };
-    // Even widths take the four-column walk: groups near the centre on the centre rows, groups
-    // whose sources straddle two steps, a strength just under 1, and one of 1.
-    const Case cases[] = {{512, 384, 0.05f}, {9, 8, 0.3f},      {10, 9, 1.0f},    {7, 5, 0.5f},    {33, 17, 0.77f},
-                          {64, 48, 0.3f},    {64, 47, 0.9999f}, {40, 30, 0.125f}, {128, 10, 0.6f}, {18, 64, 0.05f}};
-    for (PixelPath path : {PixelPath::Plain, PixelPath::Wide}) {
+    // Even widths take the column groups: groups near the centre on the centre rows, groups whose
+    // sources straddle two steps or more, a strength just under 1, and one of 1.
+    const Case cases[] = {{512, 384, 0.05f}, {9, 8, 0.3f},    {10, 9, 1.0f},     {7, 5, 0.5f},
+                          {33, 17, 0.77f},   {64, 48, 0.3f},  {64, 47, 0.9999f}, {40, 30, 0.125f},
+                          {128, 10, 0.6f},   {18, 64, 0.05f}, {96, 40, 0.2f},    {200, 24, 0.07f}};
+    for (PixelPath path : runnablePixelPaths()) {
         const PixelPathScope scope(path);
         unsigned seed = 100;
         for (const Case& c : cases) {
             EXPECT_EQ(blurred(c.w, c.h, c.strength, seed), expected(c.w, c.h, c.strength, seed))
-                << c.w << " x " << c.h << " strength " << c.strength << (path == PixelPath::Wide ? " wide" : " plain");
+                << c.w << " x " << c.h << " strength " << c.strength << " " << pixelPathName(path);
             ++seed;
+        }
+    }
+}
+
+TEST(FxRadialBlur, EveryWidthUpToFortyMatchesOnEveryPath)
+{
+    // Half rows of 0 to 19 columns: every tail after the groups of eight and of four, rows starting
+    // at every offset, and the centre rows that read themselves.
+    const float strengths[] = {0.0f, 0.05f, 0.3f, 0.55f, 0.9999f, 1.0f};
+    for (PixelPath path : runnablePixelPaths()) {
+        const PixelPathScope scope(path);
+        for (int w = 0; w <= 40; ++w) {
+            for (float strength : strengths) {
+                const unsigned seed = static_cast<unsigned>(w * 7) + 1;
+                ASSERT_EQ(blurred(w, 12, strength, seed), expected(w, 12, strength, seed))
+                    << w << " x 12 strength " << strength << " " << pixelPathName(path);
+            }
+        }
+    }
+}
+
+TEST(FxRadialBlur, OneColourPicturesAreLeftAloneButNotWithOneOtherPixelAnywhere)
+{
+    // Frames of one colour, as after a fill, skip the walk; one other pixel anywhere, or an alpha
+    // to clear, must not. 34 x 12 gives the odd pixel every place: border rows, centre rows, tails.
+    constexpr int w = 34;
+    constexpr int h = 12;
+    const uint32_t colours[] = {0x00000000u, 0x00123456u, 0x01000000u, 0xFF808080u};
+    for (PixelPath path : runnablePixelPaths()) {
+        const PixelPathScope scope(path);
+        for (uint32_t colour : colours) {
+            std::vector<uint32_t> picture(w * h, colour);
+            ASSERT_EQ(blurredPicture(picture, w, h, 0.3f), referencePicture(picture, w, h, 0.3f))
+                << std::hex << colour << " " << pixelPathName(path);
+            for (int at = 0; at < w * h; ++at) {
+                picture[at] = colour ^ 0x00010101u;
+                ASSERT_EQ(blurredPicture(picture, w, h, 0.3f), referencePicture(picture, w, h, 0.3f))
+                    << std::hex << colour << std::dec << " odd pixel " << at << " " << pixelPathName(path);
+                picture[at] = colour;
+            }
         }
     }
 }
