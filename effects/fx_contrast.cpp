@@ -112,7 +112,7 @@ private:
 };
 
 // WideLine eight pixels a step over the first n - n % 8 pixels; gives how many it did.
-__attribute__((target("avx2"))) int widerLine(uint32_t* p, int n, LineSteps s)
+MORVANE_AVX2 int widerLine(uint32_t* p, int n, LineSteps s)
 {
     const __m256i multiplier = _mm256_set1_epi16(s.multiplier);
     const __m128i preShift = _mm_cvtsi32_si128(s.preShift);

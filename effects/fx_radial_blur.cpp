@@ -54,8 +54,7 @@ void streakWide(uint32_t* row, const uint32_t* srcRow, int start, const int* ste
 
 // streakWide eight columns a step.
 template <int Step>
-__attribute__((target("avx2"))) void streakWider(uint32_t* row, const uint32_t* srcRow, int start, const int* steps,
-                                                 int n)
+MORVANE_AVX2 void streakWider(uint32_t* row, const uint32_t* srcRow, int start, const int* steps, int n)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
