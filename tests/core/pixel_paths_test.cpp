@@ -7,6 +7,7 @@
 #include "core/pixel_window.h"
 #include "core/sprite_blit.h"
 #include "tests/core/blit_test_support.h"
+#include "tests/core/borrowed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,6 @@ std::vector<uint32_t> edgyPixels(std::mt19937& rng, int n)
     return p;
 }
 
-// A PixelArray over someone else's pixels, for the member blends.
-class BorrowedArray : public PixelArray {
-public:
-    BorrowedArray(uint32_t* p, int n)
-    {
-        pixels = p;
-        width = n;
-        height = 1;
-        count = n;
-    }
-    ~BorrowedArray() { pixels = nullptr; }
-};
-
 // One whole-array operation: n pixels of d combined with s, a level and a colour.
 struct ArrayCase {
     const char* name;
@@ -69,15 +57,15 @@ const ArrayCase kArrayCases[] = {
     {"blendPixelsLevel", [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) { blendPixelsLevel(d, s, n, l); }},
     {"PixelArray::addScaled",
      [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-         BorrowedArray(d, n).addScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+         BorrowedRow(d, n).addScaled(BorrowedRow(const_cast<uint32_t*>(s), n), l);
      }},
     {"PixelArray::subScaled",
      [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-         BorrowedArray(d, n).subScaled(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+         BorrowedRow(d, n).subScaled(BorrowedRow(const_cast<uint32_t*>(s), n), l);
      }},
     {"PixelArray::blendBySourceAlpha",
      [](uint32_t* d, const uint32_t* s, int n, int l, uint32_t) {
-         BorrowedArray(d, n).blendBySourceAlpha(BorrowedArray(const_cast<uint32_t*>(s), n), l);
+         BorrowedRow(d, n).blendBySourceAlpha(BorrowedRow(const_cast<uint32_t*>(s), n), l);
      }},
 };
 

@@ -1,6 +1,7 @@
 #include "effects/fx_contrast.h"
 
 #include "core/pixel_path.h"
+#include "tests/core/borrowed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -56,19 +57,6 @@ TEST(FxContrast, RenderMapsEachChannelAndClearsAlpha)
     EXPECT_EQ(screen.pixels[2], 0x000A4580u);
     EXPECT_EQ(screen.pixels[3], 0x00FFFFFFu);
 }
-
-// A w x 1 picture over someone else's pixels, to start the effect at any address.
-class BorrowedRow : public PixelArray {
-public:
-    BorrowedRow(uint32_t* p, int w)
-    {
-        pixels = p;
-        width = w;
-        height = 1;
-        count = w;
-    }
-    ~BorrowedRow() { pixels = nullptr; }
-};
 
 // The frame rendered on one path from a copy of picture.
 std::vector<uint32_t> contrasted(PixelPath path, float parameter, const std::vector<uint32_t>& picture, int w, int h)
