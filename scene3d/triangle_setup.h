@@ -85,12 +85,15 @@ struct SpanWalk {
     }
 };
 
+// Rows past the tables' end that the fast set-up may measure, as it measures rows in blocks.
+constexpr int kRowColumnsPadding = 7;
+
 // Per table row, the columns of the triangle being filled: spanColumns' xFirst and skip,
 // and the column count, 0 when the row is empty.
 struct RowColumns {
-    int first[kEdgeTableRows];
-    int count[kEdgeTableRows];
-    int skip[kEdgeTableRows];
+    int first[kEdgeTableRows + kRowColumnsPadding];
+    int count[kEdgeTableRows + kRowColumnsPadding];
+    int skip[kEdgeTableRows + kRowColumnsPadding];
 };
 extern RowColumns rowColumns;
 
