@@ -393,6 +393,45 @@ int cornerPlacement(const ScreenVertex v[3]) { return cornerPlacementPlain(v); }
 
 #endif
 
+// v from the top row down; of corners on one row, the earlier in v comes first.
+void sortByYPlain(const ScreenVertex v[3], const ScreenVertex*& top, const ScreenVertex*& middle,
+                  const ScreenVertex*& bottom)
+{
+    top = &v[0];
+    middle = &v[1];
+    bottom = &v[2];
+    if (v[0].y > v[1].y) std::swap(top, middle);
+    if (top->y > v[2].y) {
+        bottom = top;
+        top = &v[2];
+    }
+    if (middle->y > bottom->y) std::swap(middle, bottom);
+}
+
+// a where pick is set, else b, without a branch: the order of the corners follows no pattern.
+const ScreenVertex* choose(bool pick, const ScreenVertex* a, const ScreenVertex* b)
+{
+    const uintptr_t mask = 0u - static_cast<uintptr_t>(pick);
+    return reinterpret_cast<const ScreenVertex*>((reinterpret_cast<uintptr_t>(a) & mask) |
+                                                 (reinterpret_cast<uintptr_t>(b) & ~mask));
+}
+
+// sortByYPlain's swaps as selects.
+void sortByY(const ScreenVertex v[3], const ScreenVertex*& top, const ScreenVertex*& middle,
+             const ScreenVertex*& bottom)
+{
+    const bool firstBelow = v[0].y > v[1].y;
+    const ScreenVertex* upper = choose(firstBelow, &v[1], &v[0]);
+    const ScreenVertex* mid = choose(firstBelow, &v[0], &v[1]);
+    const float upperY = firstBelow ? v[1].y : v[0].y;
+    const bool lastAbove = upperY > v[2].y;
+    top = choose(lastAbove, &v[2], upper);
+    const ScreenVertex* low = choose(lastAbove, upper, &v[2]);
+    const bool swapLower = mid->y > low->y;
+    middle = choose(swapLower, low, mid);
+    bottom = choose(swapLower, mid, low);
+}
+
 // The rows the zBuffer holds at this width, without a division at the usual widths.
 int zBufferRows(int width)
 {
@@ -407,15 +446,13 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     const int placement = lanes ? cornerPlacement(v) : cornerPlacementPlain(v);
     if (placement == 0) return false;
     const bool withinTables = placement == 2;
-    const ScreenVertex* top = &v[0];
-    const ScreenVertex* middle = &v[1];
-    const ScreenVertex* bottom = &v[2];
-    if (v[0].y > v[1].y) std::swap(top, middle);
-    if (top->y > v[2].y) {
-        bottom = top;
-        top = &v[2];
-    }
-    if (middle->y > bottom->y) std::swap(middle, bottom);
+    const ScreenVertex* top;
+    const ScreenVertex* middle;
+    const ScreenVertex* bottom;
+    if (lanes)
+        sortByY(v, top, middle, bottom);
+    else
+        sortByYPlain(v, top, middle, bottom);
     // Only the rows this triangle scans or fills are reset: the rest are read by no one
     // before the next triangle resets its own.
     int resetFirst = kEdgeTableRows;
