@@ -16,7 +16,8 @@
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
 using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
 // With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once)
-// row by row, a row measured as it is stored.
+// row by row, a row measured as it is stored; on the Wider path both tables' rows share one
+// AVX2 register and the rows are measured eight at a time after.
 bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
                    float leftReset = 512.0f);
 // setUpTriangle calling scan for every edge: the reference of its fast path.
