@@ -1,5 +1,6 @@
 #include "core/float_to_int.h"
 #include "core/frame_buffers.h"
+#include "core/pixel_path.h"
 #include "scene3d/rasteriser_variants.h"
 #include "scene3d/triangle_setup.h"
 
@@ -8,6 +9,9 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef MORVANE_AVX2_PATH
+#include <immintrin.h>
 #endif
 
 alignas(16) EdgeEntry leftEdges[kEdgeTableRows];
@@ -127,6 +131,23 @@ struct EdgeRows {
 
 #ifdef __SSE2__
 
+// The edges on at row y (bit k for edge k), and in next the row where that set changes.
+inline int activeEdges(const EdgeRows rows[3], int y, int last, int& next)
+{
+    int on = 0;
+    next = last + 1;
+    for (int k = 0; k < 3; ++k) {
+        if (!rows[k].any) continue;
+        if (y < rows[k].first) {
+            next = std::min(next, rows[k].first);
+        } else if (y <= rows[k].last) {
+            on |= 1 << k;
+            next = std::min(next, rows[k].last + 1);
+        }
+    }
+    return on;
+}
+
 // A corner as the edge tables carry it: x, 1/z, u/z, v/z in one division (x / 1 is x).
 __m128 cornerValues(const ScreenVertex& p)
 {
@@ -204,18 +225,8 @@ void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3]
     const __m128 left = _mm_set_ss(resetLeft);
     const __m128 right = _mm_set_ss(resetRight);
     for (int y = first; y <= last;) {
-        // The edges on at row y, and the row where that set changes.
-        int on = 0;
-        int next = last + 1;
-        for (int k = 0; k < 3; ++k) {
-            if (!rows[k].any) continue;
-            if (y < rows[k].first) {
-                next = std::min(next, rows[k].first);
-            } else if (y <= rows[k].last) {
-                on |= 1 << k;
-                next = std::min(next, rows[k].last + 1);
-            }
-        }
+        int next;
+        const int on = activeEdges(rows, y, last, next);
         switch (on) {
         case 0: mergeRows<0>(y, next, e, left, right, width); break;
         case 1: mergeRows<1>(y, next, e, left, right, width); break;
@@ -229,6 +240,113 @@ void scanEdgesFast(const ScreenVertex* const edges[3][2], const EdgeRows rows[3]
         y = next;
     }
 }
+
+#ifdef MORVANE_AVX2_PATH
+
+constexpr int kMeasureLanes = 8;
+static_assert(kRowColumnsPadding >= kMeasureLanes - 1, "the last block of rows is measured whole");
+
+// Each row's merged x in both tables, so that rows are measured eight at a time.
+alignas(32) float mergedLeftX[kEdgeTableRows + kMeasureLanes];
+alignas(32) float mergedRightX[kEdgeTableRows + kMeasureLanes];
+
+MORVANE_AVX2_INLINE __m256 bothHalves(__m128 v) { return _mm256_insertf128_ps(_mm256_castps128_ps256(v), v, 1); }
+
+// mergeEdge on a left row (low half) and a right row (high half) in one register.
+MORVANE_AVX2_INLINE void mergeEdgeWider(__m256& rows, __m256& walk, __m256 step)
+{
+    constexpr int kHighHalf = 0xF0;
+    // walk x < left x in the low half, right x < walk x in the high half.
+    const __m256 lesser = _mm256_blend_ps(walk, rows, kHighHalf);
+    const __m256 greater = _mm256_blend_ps(rows, walk, kHighHalf);
+    const __m256 beyond = _mm256_permute_ps(_mm256_cmp_ps(lesser, greater, _CMP_LT_OS), _MM_SHUFFLE(0, 0, 0, 0));
+    rows = _mm256_blendv_ps(rows, walk, beyond);
+    walk = _mm256_add_ps(walk, step);
+}
+
+// mergeRows with both tables' rows in one register; x of each row kept for measureRowsWider.
+template <int on>
+MORVANE_AVX2_INLINE void mergeRowsWider(int y, int end, __m256 walk[3], const __m256 step[3], __m256 reset)
+{
+    constexpr int kBothX = 0x11;
+    float* lo = &leftEdges[y].x;
+    float* hi = &rightEdges[y].x;
+    for (; y < end; ++y) {
+        const __m256 loaded = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(lo)), _mm_load_ps(hi), 1);
+        __m256 rows = _mm256_blend_ps(loaded, reset, kBothX);
+        if (on & 1) mergeEdgeWider(rows, walk[0], step[0]);
+        if (on & 2) mergeEdgeWider(rows, walk[1], step[1]);
+        if (on & 4) mergeEdgeWider(rows, walk[2], step[2]);
+        const __m128 left = _mm256_castps256_ps128(rows);
+        const __m128 right = _mm256_extractf128_ps(rows, 1);
+        _mm_store_ps(lo, left);
+        _mm_store_ps(hi, right);
+        mergedLeftX[y] = _mm_cvtss_f32(left);
+        mergedRightX[y] = _mm_cvtss_f32(right);
+        lo += kEdgeEntryFloats;
+        hi += kEdgeEntryFloats;
+    }
+}
+
+MORVANE_AVX2_INLINE void storeInts(int* to, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), v); }
+
+// measureRow of rows [first, last] from their merged x, eight rows a step; up to seven rows
+// beyond last are measured from leftovers, into rowColumns' padding or rows no fill reads.
+MORVANE_AVX2_INLINE void measureRowsWider(int first, int last, int width)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i lastColumn = _mm256_set1_epi32(width - 1);
+    for (int y = first; y <= last; y += kMeasureLanes) {
+        const __m256 left = _mm256_loadu_ps(mergedLeftX + y);
+        const __m256 right = _mm256_loadu_ps(mergedRightX + y);
+        __m256i xFirst = _mm256_cvttps_epi32(left);
+        __m256i xLast = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_sub_ps(right, left), _mm256_cvtepi32_ps(xFirst)));
+        // Negation wraps for INT32_MIN, as in spanColumns.
+        const __m256i cut = _mm256_cmpgt_epi32(zero, xFirst);
+        const __m256i skip = _mm256_and_si256(cut, _mm256_sub_epi32(zero, xFirst));
+        xFirst = _mm256_andnot_si256(cut, xFirst);
+        xLast = _mm256_min_epi32(xLast, lastColumn);
+        const __m256i empty = _mm256_cmpgt_epi32(xFirst, xLast);
+        const __m256i count = _mm256_andnot_si256(empty, _mm256_add_epi32(_mm256_sub_epi32(xLast, xFirst), one));
+        storeInts(rowColumns.first + y, xFirst);
+        storeInts(rowColumns.count + y, count);
+        storeInts(rowColumns.skip + y, skip);
+    }
+}
+
+// scanEdgesFast with both tables merged in one AVX2 register and the rows measured after.
+MORVANE_AVX2 void scanEdgesWider(const ScreenVertex* const edges[3][2], const EdgeRows rows[3], int first, int last,
+                                 float resetLeft, float resetRight, int width)
+{
+    const __m128 top = cornerValues(*edges[0][0]);
+    const __m128 middle = cornerValues(*edges[0][1]);
+    const __m128 bottom = cornerValues(*edges[1][1]);
+    const EdgeWalk e[3] = {startWalk(top, middle, edges[0][0]->y, edges[0][1]->y, rows[0]),
+                           startWalk(top, bottom, edges[1][0]->y, edges[1][1]->y, rows[1]),
+                           startWalk(middle, bottom, edges[2][0]->y, edges[2][1]->y, rows[2])};
+    __m256 walk[3] = {bothHalves(e[0].walk), bothHalves(e[1].walk), bothHalves(e[2].walk)};
+    const __m256 step[3] = {bothHalves(e[0].step), bothHalves(e[1].step), bothHalves(e[2].step)};
+    const __m256 reset = _mm256_setr_ps(resetLeft, 0.0f, 0.0f, 0.0f, resetRight, 0.0f, 0.0f, 0.0f);
+    for (int y = first; y <= last;) {
+        int next;
+        const int on = activeEdges(rows, y, last, next);
+        switch (on) {
+        case 0: mergeRowsWider<0>(y, next, walk, step, reset); break;
+        case 1: mergeRowsWider<1>(y, next, walk, step, reset); break;
+        case 2: mergeRowsWider<2>(y, next, walk, step, reset); break;
+        case 3: mergeRowsWider<3>(y, next, walk, step, reset); break;
+        case 4: mergeRowsWider<4>(y, next, walk, step, reset); break;
+        case 5: mergeRowsWider<5>(y, next, walk, step, reset); break;
+        case 6: mergeRowsWider<6>(y, next, walk, step, reset); break;
+        default: mergeRowsWider<7>(y, next, walk, step, reset); break;
+        }
+        y = next;
+    }
+    measureRowsWider(first, last, width);
+}
+
+#endif
 
 #endif
 
@@ -275,6 +393,45 @@ int cornerPlacement(const ScreenVertex v[3]) { return cornerPlacementPlain(v); }
 
 #endif
 
+// v from the top row down; of corners on one row, the earlier in v comes first.
+void sortByYPlain(const ScreenVertex v[3], const ScreenVertex*& top, const ScreenVertex*& middle,
+                  const ScreenVertex*& bottom)
+{
+    top = &v[0];
+    middle = &v[1];
+    bottom = &v[2];
+    if (v[0].y > v[1].y) std::swap(top, middle);
+    if (top->y > v[2].y) {
+        bottom = top;
+        top = &v[2];
+    }
+    if (middle->y > bottom->y) std::swap(middle, bottom);
+}
+
+// a where pick is set, else b, without a branch: the order of the corners follows no pattern.
+const ScreenVertex* choose(bool pick, const ScreenVertex* a, const ScreenVertex* b)
+{
+    const uintptr_t mask = 0u - static_cast<uintptr_t>(pick);
+    return reinterpret_cast<const ScreenVertex*>((reinterpret_cast<uintptr_t>(a) & mask) |
+                                                 (reinterpret_cast<uintptr_t>(b) & ~mask));
+}
+
+// sortByYPlain's swaps as selects.
+void sortByY(const ScreenVertex v[3], const ScreenVertex*& top, const ScreenVertex*& middle,
+             const ScreenVertex*& bottom)
+{
+    const bool firstBelow = v[0].y > v[1].y;
+    const ScreenVertex* upper = choose(firstBelow, &v[1], &v[0]);
+    const ScreenVertex* mid = choose(firstBelow, &v[0], &v[1]);
+    const float upperY = firstBelow ? v[1].y : v[0].y;
+    const bool lastAbove = upperY > v[2].y;
+    top = choose(lastAbove, &v[2], upper);
+    const ScreenVertex* low = choose(lastAbove, upper, &v[2]);
+    const bool swapLower = mid->y > low->y;
+    middle = choose(swapLower, low, mid);
+    bottom = choose(swapLower, mid, low);
+}
+
 // The rows the zBuffer holds at this width, without a division at the usual widths.
 int zBufferRows(int width)
 {
@@ -289,15 +446,13 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     const int placement = lanes ? cornerPlacement(v) : cornerPlacementPlain(v);
     if (placement == 0) return false;
     const bool withinTables = placement == 2;
-    const ScreenVertex* top = &v[0];
-    const ScreenVertex* middle = &v[1];
-    const ScreenVertex* bottom = &v[2];
-    if (v[0].y > v[1].y) std::swap(top, middle);
-    if (top->y > v[2].y) {
-        bottom = top;
-        top = &v[2];
-    }
-    if (middle->y > bottom->y) std::swap(middle, bottom);
+    const ScreenVertex* top;
+    const ScreenVertex* middle;
+    const ScreenVertex* bottom;
+    if (lanes)
+        sortByY(v, top, middle, bottom);
+    else
+        sortByYPlain(v, top, middle, bottom);
     // Only the rows this triangle scans or fills are reset: the rest are read by no one
     // before the next triangle resets its own.
     int resetFirst = kEdgeTableRows;
@@ -319,7 +474,12 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
     const float resetRight = withinTables ? 0.0f : -kWideSentinel;
 #ifdef __SSE2__
     if (lanes && scan == scanEdge) {
-        scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight, width);
+#ifdef MORVANE_AVX2_PATH
+        if (widerPixelPath())
+            scanEdgesWider(edges, rows, resetFirst, resetLast, resetLeft, resetRight, width);
+        else
+#endif
+            scanEdgesFast(edges, rows, resetFirst, resetLast, resetLeft, resetRight, width);
         measured = true;
     } else
 #endif

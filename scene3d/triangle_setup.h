@@ -16,7 +16,8 @@
 // scan merges one edge; leftReset is the x that marks a row no edge reached.
 using EdgeScan = void (*)(EdgeEntry*, EdgeEntry*, const ScreenVertex*, const ScreenVertex*);
 // With scanEdge, the edges are scanned in SSE2 lanes (each corner's divisions taken once)
-// row by row, a row measured as it is stored.
+// row by row, a row measured as it is stored; on the Wider path both tables' rows share one
+// AVX2 register and the rows are measured eight at a time after.
 bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd, EdgeScan scan = scanEdge,
                    float leftReset = 512.0f);
 // setUpTriangle calling scan for every edge: the reference of its fast path.
@@ -85,12 +86,15 @@ struct SpanWalk {
     }
 };
 
+// Rows past the tables' end that the fast set-up may measure, as it measures rows in blocks.
+constexpr int kRowColumnsPadding = 7;
+
 // Per table row, the columns of the triangle being filled: spanColumns' xFirst and skip,
 // and the column count, 0 when the row is empty.
 struct RowColumns {
-    int first[kEdgeTableRows];
-    int count[kEdgeTableRows];
-    int skip[kEdgeTableRows];
+    int first[kEdgeTableRows + kRowColumnsPadding];
+    int count[kEdgeTableRows + kRowColumnsPadding];
+    int skip[kEdgeTableRows + kRowColumnsPadding];
 };
 extern RowColumns rowColumns;
 

@@ -1,3 +1,4 @@
+#include "core/pixel_path.h"
 #include "scene3d/rasteriser_variants.h"
 #include "scene3d/triangle_setup.h"
 
@@ -53,16 +54,26 @@ bool sameBits(const std::vector<EdgeEntry>& a, const std::vector<EdgeEntry>& b)
     return std::memcmp(a.data(), b.data(), a.size() * sizeof(EdgeEntry)) == 0;
 }
 
+// The fast set-up on every path this machine runs, against the plain one.
 testing::AssertionResult setUpsAgree(const ScreenVertex v[3], int width, int height, uint32_t seed)
 {
-    const SetUpResult fast = runSetUp(setUpTriangle, v, width, height, seed);
     const SetUpResult plain = runSetUp(setUpTrianglePlain, v, width, height, seed);
-    if (fast.any == plain.any && fast.yFirst == plain.yFirst && fast.yEnd == plain.yEnd &&
-        sameBits(fast.left, plain.left) && sameBits(fast.right, plain.right) && fast.columns == plain.columns)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "corners (" << v[0].x << ", " << v[0].y << ", " << v[0].z << ") (" << v[1].x
-                                       << ", " << v[1].y << ", " << v[1].z << ") (" << v[2].x << ", " << v[2].y << ", "
-                                       << v[2].z << ")";
+    PixelPath failed = PixelPath::Plain;
+    bool agree = true;
+    for (PixelPath path : runnablePixelPaths()) {
+        const PixelPathScope scope(path);
+        const SetUpResult fast = runSetUp(setUpTriangle, v, width, height, seed);
+        if (fast.any == plain.any && fast.yFirst == plain.yFirst && fast.yEnd == plain.yEnd &&
+            sameBits(fast.left, plain.left) && sameBits(fast.right, plain.right) && fast.columns == plain.columns)
+            continue;
+        agree = false;
+        failed = path;
+        break;
+    }
+    if (agree) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << pixelPathName(failed) << " path, corners (" << v[0].x << ", " << v[0].y
+                                       << ", " << v[0].z << ") (" << v[1].x << ", " << v[1].y << ", " << v[1].z << ") ("
+                                       << v[2].x << ", " << v[2].y << ", " << v[2].z << ")";
 }
 
 ScreenVertex sv(float x, float y, float z, float u = 0.25f, float v = 0.75f) { return ScreenVertex {x, y, z, u, v}; }
