@@ -69,6 +69,9 @@ template <class... Forms>
 struct Overload : Forms... {
     using Forms::operator()...;
 };
+// Spelled out for compilers without deduction from aggregate initialisers (clang 14).
+template <class... Forms>
+Overload(Forms...) -> Overload<Forms...>;
 
 // d = op(d) for n pixels; n <= 0 does nothing.
 template <class Op>

@@ -18,7 +18,7 @@ namespace {
 
 // The file's own modes first: an override stays on the meshes.
 constexpr int kFileModes = -999;
-constexpr int kModes[] = {kFileModes, 1, 2, 3, 4, 6, 7, 16, -1, -2};
+[[maybe_unused]] constexpr int kModes[] = {kFileModes, 1, 2, 3, 4, 6, 7, 16, -1, -2};
 constexpr float kFrameTimes[] = {0.0f, 1.7f, 9.9f};
 constexpr float kSceneSeconds = 10.0f;
 constexpr uint32_t kBackground = 0x12345678;
