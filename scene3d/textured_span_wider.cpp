@@ -34,14 +34,10 @@ MORVANE_AVX2_INLINE __m128i texelsAt(const int* texels, __m128i index)
     return _mm_insert_epi32(texel, texels[high >> 32], 3);
 }
 
-// The nearer of the live columns get their texel and 1/z, each value as texturedSpanPlain
-// computes it; the index is row x width + column, inside the texture for any width.
-MORVANE_AVX2_INLINE void drawNearer8(uint32_t* p, float* z, __m256 invZ, __m256 uOverZ, __m256 vOverZ, __m256i live,
-                                     const TexelLanes& t)
+// The texels of eight columns, each value as texturedSpanPlain computes it; the index is
+// row x width + column, inside the texture for any width.
+MORVANE_AVX2_INLINE __m256i texelsOf8(__m256 invZ, __m256 uOverZ, __m256 vOverZ, const TexelLanes& t)
 {
-    const __m256i nearer = nearerLanes8(invZ, z, live);
-    // A hidden step (a third of them) skips its division and texel loads.
-    if (_mm256_testz_si256(nearer, nearer)) return;
     const __m256 depth = _mm256_div_ps(_mm256_set1_ps(1.0f), invZ);
     const __m256 v = _mm256_mul_ps(_mm256_mul_ps(vOverZ, depth), t.heightF);
     const __m256 u = _mm256_mul_ps(_mm256_mul_ps(uOverZ, depth), t.widthF);
@@ -49,26 +45,20 @@ MORVANE_AVX2_INLINE void drawNearer8(uint32_t* p, float* z, __m256 invZ, __m256 
     const __m256i row = _mm256_and_si256(_mm256_cvttps_epi32(v), t.rowMask);
     const __m256i column = _mm256_and_si256(_mm256_cvttps_epi32(u), t.columnMask);
     const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, t.width), column);
-    const __m256i texel = _mm256_set_m128i(texelsAt(t.texels, _mm256_extracti128_si256(index, 1)),
-                                           texelsAt(t.texels, _mm256_castsi256_si128(index)));
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), nearer, texel);
-    _mm256_maskstore_ps(z, nearer, invZ);
+    return _mm256_set_m128i(texelsAt(t.texels, _mm256_extracti128_si256(index, 1)),
+                            texelsAt(t.texels, _mm256_castsi256_si128(index)));
 }
 
-MORVANE_AVX2_INLINE void drawNearer4(uint32_t* p, float* z, __m128 invZ, __m128 uOverZ, __m128 vOverZ, __m128i live,
+// The nearer of the live columns get their texel and 1/z.
+MORVANE_AVX2_INLINE void drawNearer8(uint32_t* p, float* z, __m256 invZ, __m256 uOverZ, __m256 vOverZ, __m256i live,
                                      const TexelLanes& t)
 {
-    const __m128i nearer = nearerLanes4(invZ, z, live);
-    if (_mm_testz_si128(nearer, nearer)) return;
-    const __m128 depth = _mm_div_ps(_mm_set1_ps(1.0f), invZ);
-    const __m128 v = _mm_mul_ps(_mm_mul_ps(vOverZ, depth), _mm256_castps256_ps128(t.heightF));
-    const __m128 u = _mm_mul_ps(_mm_mul_ps(uOverZ, depth), _mm256_castps256_ps128(t.widthF));
-    const __m128i row = _mm_and_si128(_mm_cvttps_epi32(v), _mm256_castsi256_si128(t.rowMask));
-    const __m128i column = _mm_and_si128(_mm_cvttps_epi32(u), _mm256_castsi256_si128(t.columnMask));
-    const __m128i index = _mm_add_epi32(_mm_mullo_epi32(row, _mm256_castsi256_si128(t.width)), column);
-    const __m128i texel = texelsAt(t.texels, index);
-    _mm_maskstore_epi32(reinterpret_cast<int*>(p), nearer, texel);
-    _mm_maskstore_ps(z, nearer, invZ);
+    const __m256i nearer = nearerLanes8(invZ, z, live);
+    // A hidden step (a third of them) skips its division and texel loads.
+    if (_mm256_testz_si256(nearer, nearer)) return;
+    const __m256i texel = texelsOf8(invZ, uOverZ, vOverZ, t);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), nearer, texel);
+    _mm256_maskstore_ps(z, nearer, invZ);
 }
 
 // One row to draw: its first column and count, and its walk.
@@ -94,6 +84,25 @@ MORVANE_AVX2_INLINE void columnsToLanes(const __m256* c, __m256& invZ, __m256& u
     invZ = _mm256_shuffle_ps(low01, low23, 0x44);
     uOverZ = _mm256_shuffle_ps(low01, low23, 0xEE);
     vOverZ = _mm256_shuffle_ps(high01, high23, 0x44);
+}
+
+// drawNearer8 for the rests of two rows, up to four columns each: a's in the low half, b's in the
+// high.
+MORVANE_AVX2_INLINE void drawNearerPair4(const RowWalk& a, const RowWalk& b, __m256 invZ, __m256 uOverZ, __m256 vOverZ,
+                                         const TexelLanes& t)
+{
+    const __m128i liveA = liveLanes4(a.count);
+    const __m128i liveB = liveLanes4(b.count);
+    const __m256 stored = _mm256_set_m128(_mm_maskload_ps(b.z, liveB), _mm_maskload_ps(a.z, liveA));
+    const __m256i nearer =
+        _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(invZ, stored, _CMP_LT_OQ)), _mm256_set_m128i(liveB, liveA));
+    if (_mm256_testz_si256(nearer, nearer)) return;
+    const __m256i texel = texelsOf8(invZ, uOverZ, vOverZ, t);
+    _mm_maskstore_epi32(reinterpret_cast<int*>(a.p), _mm256_castsi256_si128(nearer), _mm256_castsi256_si128(texel));
+    _mm_maskstore_ps(a.z, _mm256_castsi256_si128(nearer), _mm256_castps256_ps128(invZ));
+    _mm_maskstore_epi32(reinterpret_cast<int*>(b.p), _mm256_extracti128_si256(nearer, 1),
+                        _mm256_extracti128_si256(texel, 1));
+    _mm_maskstore_ps(b.z, _mm256_extracti128_si256(nearer, 1), _mm256_extractf128_ps(invZ, 1));
 }
 
 // Two rows of texturedSpanPlain at once: their walks side by side in one register (a in the low
@@ -134,15 +143,13 @@ MORVANE_AVX2_INLINE void texturedRowPair(RowWalk a, RowWalk b, const TexelLanes&
         column = walk;
         walk = _mm256_add_ps(walk, step);
     }
-    // Row a's four columns in the low halves, row b's in the high.
+    // Row a's four columns in the low halves, row b's in the high: one division and one texel
+    // step for both rows' rests.
     __m256 invZ;
     __m256 uOverZ;
     __m256 vOverZ;
     columnsToLanes(c, invZ, uOverZ, vOverZ);
-    drawNearer4(a.p, a.z, _mm256_castps256_ps128(invZ), _mm256_castps256_ps128(uOverZ), _mm256_castps256_ps128(vOverZ),
-                liveLanes4(a.count), t);
-    drawNearer4(b.p, b.z, _mm256_extractf128_ps(invZ, 1), _mm256_extractf128_ps(uOverZ, 1),
-                _mm256_extractf128_ps(vOverZ, 1), liveLanes4(b.count), t);
+    drawNearerPair4(a, b, invZ, uOverZ, vOverZ, t);
 }
 
 // A row that draws nothing, to go beside a row left without a partner.

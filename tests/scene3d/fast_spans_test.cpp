@@ -235,6 +235,40 @@ TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
     }
 }
 
+// The Wider pair ends both rows' rests in one step: a second row ending at the buffer end, beside
+// a first of every length, is read and written no further than the single one.
+TEST(FastSpans, PairedRowEndingAtTheBufferEndTouchesNothingPastIt)
+{
+    const std::vector<PixelPath> paths = runnablePixelPaths();
+    if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
+    constexpr int kLongest = 17;
+    const std::vector<uint32_t> texels = indexTexture(256, 128);
+    const TexelSource source = sourceOf(texels, 256, 128);
+    const EdgeEntry l {0.5f, -0.1f, -0.05f, -0.02f};
+    const EdgeEntry r {30.5f, -0.13f, 0.016f, -0.029f};
+    BeforeGuardPage<uint32_t> pixels(kLongest);
+    BeforeGuardPage<float> depths(kLongest);
+    for (int countA = 1; countA <= kLongest; ++countA) {
+        for (int countB = 1; countB <= kLongest; ++countB) {
+            std::vector<uint32_t> plainA(kLongest, 0x11u), plainB(countB, 0x11u), fastA(kLongest, 0x11u);
+            std::vector<float> plainZA(kLongest, 2147483648.0f), plainZB(countB, 2147483648.0f);
+            std::vector<float> fastZA(kLongest, 2147483648.0f);
+            std::fill(pixels.values, pixels.values + kLongest, 0x11u);
+            std::fill(depths.values, depths.values + kLongest, 2147483648.0f);
+            uint32_t* p = pixels.values + kLongest - countB;
+            float* z = depths.values + kLongest - countB;
+            texturedSpanPlain(plainA.data(), plainZA.data(), countA, l, r, 0, source);
+            texturedSpanPlain(plainB.data(), plainZB.data(), countB, l, r, 0, source);
+            texturedSpanPairWider({fastA.data(), fastZA.data(), countA, &l, &r, 0}, {p, z, countB, &l, &r, 0}, source);
+            ASSERT_EQ(fastA, plainA) << "counts " << countA << " " << countB;
+            ASSERT_EQ(fastZA, plainZA) << "counts " << countA << " " << countB;
+            ASSERT_TRUE(std::equal(plainB.begin(), plainB.end(), p)) << "counts " << countA << " " << countB;
+            ASSERT_EQ(std::memcmp(plainZB.data(), z, countB * sizeof(float)), 0)
+                << "counts " << countA << " " << countB;
+        }
+    }
+}
+
 TEST(FastSpans, EqualThePlainLoopsOnRandomWalks)
 {
     std::mt19937 rng(2024);
