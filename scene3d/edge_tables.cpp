@@ -38,8 +38,8 @@ void resetEdgeRows(int first, int last, float left, float right)
 // The table rows [first, last] that the edge from a down to b covers; false when none.
 bool edgeRows(const ScreenVertex* a, const ScreenVertex* b, int& first, int& last)
 {
-    const int r0 = truncateFast(a->y);
-    const int r1 = truncateFast((b->y - a->y) + static_cast<float>(r0));
+    const int r0 = truncateToInt(a->y);
+    const int r1 = truncateToInt((b->y - a->y) + static_cast<float>(r0));
     if (r0 > r1) return false;
     first = std::max(r0, 0);
     last = std::min(r1, kEdgeTableRows - 1);
@@ -69,7 +69,7 @@ void scanEdgeWith(EdgeEntry* minTable, EdgeEntry* maxTable, const ScreenVertex* 
     int first;
     int last;
     if (!edgeRows(a, b, first, last)) return;
-    const int r0 = truncateFast(a->y);
+    const int r0 = truncateToInt(a->y);
 
     float x = a->x;
     float invZ = 1.0f / a->z;
@@ -173,7 +173,7 @@ EdgeWalk startWalk(__m128 a, __m128 b, float ay, float by, const EdgeRows& rows)
     EdgeWalk e;
     e.step = _mm_div_ps(_mm_sub_ps(b, a), _mm_set1_ps(by - ay));
     e.walk = a;
-    const int r0 = truncateFast(ay);
+    const int r0 = truncateToInt(ay);
     if (rows.any && rows.first != r0) {
         const float skip = static_cast<float>(rows.first) - static_cast<float>(r0);
         e.walk = _mm_add_ps(e.walk, _mm_mul_ps(e.step, _mm_set1_ps(skip)));
@@ -465,8 +465,8 @@ bool setUpWith(const ScreenVertex v[3], int width, int height, int& yFirst, int&
         resetFirst = std::min(resetFirst, rows[k].first);
         resetLast = std::max(resetLast, rows[k].last);
     }
-    resetFirst = std::min(resetFirst, std::max(truncateFast(top->y), 0));
-    resetLast = std::max(resetLast, std::min(truncateFast(bottom->y), kEdgeTableRows) - 1);
+    resetFirst = std::min(resetFirst, std::max(truncateToInt(top->y), 0));
+    resetLast = std::max(resetLast, std::min(truncateToInt(bottom->y), kEdgeTableRows) - 1);
     // The 512 / 0 reset marks unreached rows only while every x lies in 0..511; beyond,
     // a row reached only by off-screen edges would borrow the reset value as an end.
     bool measured = false;

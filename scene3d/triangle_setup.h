@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 // Resets the tables, sorts v by y, scans the three edges and returns the rows
 // [yFirst, yEnd) to fill, clipped to the edge tables, height and zBuffer, with their
 // columns in rowColumns; false when none.
@@ -24,24 +20,13 @@ bool setUpTriangle(const ScreenVertex v[3], int width, int height, int& yFirst, 
 bool setUpTrianglePlain(const ScreenVertex v[3], int width, int height, int& yFirst, int& yEnd,
                         EdgeScan scan = scanEdge, float leftReset = 512.0f);
 
-// truncateToInt through the conversion instruction alone, which gives INT32_MIN for NaN and
-// out-of-range values itself.
-inline int truncateFast(float v)
-{
-#ifdef __SSE2__
-    return _mm_cvttss_si32(_mm_set_ss(v));
-#else
-    return truncateToInt(v);
-#endif
-}
-
 // Columns [xFirst, xLast] of a row whose ends are at x = left and right, clipped to
 // 0..width - 1; skip is how many columns were cut off on the left. False when the row is empty.
 inline bool spanColumns(float left, float right, int width, int& xFirst, int& xLast, int& skip)
 {
     const float span = right - left;
-    xFirst = truncateFast(left);
-    xLast = truncateFast(span + static_cast<float>(xFirst));
+    xFirst = truncateToInt(left);
+    xLast = truncateToInt(span + static_cast<float>(xFirst));
     skip = 0;
     if (xFirst < 0) {
         // Wraps for INT32_MIN (a row end not a number or beyond int), as negation does on x86.
