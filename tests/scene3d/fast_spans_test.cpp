@@ -109,8 +109,7 @@ void expectSpansEqual(const SpanCase& c, const std::vector<float>& depths, const
 // every value of the case.
 void expectPairedSpansEqual(const SpanCase& c, const std::vector<float>& depths, const TexelSource& source)
 {
-    const std::vector<PixelPath> paths = runnablePixelPaths();
-    if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
+    if (widestPixelPath() != PixelPath::Wider) return;
     constexpr int kRoom = 32;
     constexpr int kOffsets = 8;
     const EdgeEntry l {-3.25f, c.invZ, c.uOverZ, c.vOverZ};
@@ -200,25 +199,42 @@ TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
 
 // Spans whose last column is the last entry of the pixels and of the depths, with a page that
 // cannot be read right after: the fast loops must neither read nor write past it.
-TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
-{
-    constexpr int kLongest = 17;
+struct BufferEnd {
+    static constexpr int kLongest = 17;
+    static constexpr uint32_t kPixel = 0x11u;
+    static constexpr float kDepth = 2147483648.0f;
     const std::vector<uint32_t> texels = indexTexture(256, 128);
     const TexelSource source = sourceOf(texels, 256, 128);
     const EdgeEntry l {0.5f, -0.1f, -0.05f, -0.02f};
     const EdgeEntry r {30.5f, -0.13f, 0.016f, -0.029f};
-    BeforeGuardPage<uint32_t> pixels(kLongest);
-    BeforeGuardPage<float> depths(kLongest);
+    BeforeGuardPage<uint32_t> pixels {kLongest};
+    BeforeGuardPage<float> depths {kLongest};
+
+    // Both buffers back to their background; p and z at the last count entries.
+    void reset(int count, uint32_t*& p, float*& z)
+    {
+        std::fill(pixels.values, pixels.values + kLongest, kPixel);
+        std::fill(depths.values, depths.values + kLongest, kDepth);
+        p = pixels.values + kLongest - count;
+        z = depths.values + kLongest - count;
+    }
+};
+
+TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
+{
+    BufferEnd end;
+    const TexelSource& source = end.source;
+    const EdgeEntry& l = end.l;
+    const EdgeEntry& r = end.r;
     for (PixelPath path : fastPaths()) {
         const SpanLoops fast = spanLoopsOf(path);
-        for (int count = 1; count <= kLongest; ++count) {
+        for (int count = 1; count <= BufferEnd::kLongest; ++count) {
             for (bool textured : {true, false}) {
-                std::vector<uint32_t> plainPixels(count, 0x11u);
-                std::vector<float> plainZ(count, 2147483648.0f);
-                std::fill(pixels.values, pixels.values + kLongest, 0x11u);
-                std::fill(depths.values, depths.values + kLongest, 2147483648.0f);
-                uint32_t* p = pixels.values + kLongest - count;
-                float* z = depths.values + kLongest - count;
+                std::vector<uint32_t> plainPixels(count, BufferEnd::kPixel);
+                std::vector<float> plainZ(count, BufferEnd::kDepth);
+                uint32_t* p;
+                float* z;
+                end.reset(count, p, z);
                 if (textured) {
                     texturedSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, source);
                     fast.textured(p, z, count, l, r, 0, source);
@@ -239,24 +255,21 @@ TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
 // a first of every length, is read and written no further than the single one.
 TEST(FastSpans, PairedRowEndingAtTheBufferEndTouchesNothingPastIt)
 {
-    const std::vector<PixelPath> paths = runnablePixelPaths();
-    if (std::find(paths.begin(), paths.end(), PixelPath::Wider) == paths.end()) return;
-    constexpr int kLongest = 17;
-    const std::vector<uint32_t> texels = indexTexture(256, 128);
-    const TexelSource source = sourceOf(texels, 256, 128);
-    const EdgeEntry l {0.5f, -0.1f, -0.05f, -0.02f};
-    const EdgeEntry r {30.5f, -0.13f, 0.016f, -0.029f};
-    BeforeGuardPage<uint32_t> pixels(kLongest);
-    BeforeGuardPage<float> depths(kLongest);
+    if (widestPixelPath() != PixelPath::Wider) return;
+    BufferEnd end;
+    const TexelSource& source = end.source;
+    const EdgeEntry& l = end.l;
+    const EdgeEntry& r = end.r;
+    constexpr int kLongest = BufferEnd::kLongest;
     for (int countA = 1; countA <= kLongest; ++countA) {
         for (int countB = 1; countB <= kLongest; ++countB) {
-            std::vector<uint32_t> plainA(kLongest, 0x11u), plainB(countB, 0x11u), fastA(kLongest, 0x11u);
-            std::vector<float> plainZA(kLongest, 2147483648.0f), plainZB(countB, 2147483648.0f);
-            std::vector<float> fastZA(kLongest, 2147483648.0f);
-            std::fill(pixels.values, pixels.values + kLongest, 0x11u);
-            std::fill(depths.values, depths.values + kLongest, 2147483648.0f);
-            uint32_t* p = pixels.values + kLongest - countB;
-            float* z = depths.values + kLongest - countB;
+            std::vector<uint32_t> plainA(kLongest, BufferEnd::kPixel), plainB(countB, BufferEnd::kPixel);
+            std::vector<uint32_t> fastA(kLongest, BufferEnd::kPixel);
+            std::vector<float> plainZA(kLongest, BufferEnd::kDepth), plainZB(countB, BufferEnd::kDepth);
+            std::vector<float> fastZA(kLongest, BufferEnd::kDepth);
+            uint32_t* p;
+            float* z;
+            end.reset(countB, p, z);
             texturedSpanPlain(plainA.data(), plainZA.data(), countA, l, r, 0, source);
             texturedSpanPlain(plainB.data(), plainZB.data(), countB, l, r, 0, source);
             texturedSpanPairWider({fastA.data(), fastZA.data(), countA, &l, &r, 0}, {p, z, countB, &l, &r, 0}, source);
