@@ -45,6 +45,13 @@ MORVANE_AVX2 inline Pixels8 scaleChannels(Pixels8 s, uint32_t level)
     return clearAlpha(_mm256_packus_epi16(lo, hi));
 }
 
+// averageChannels of eight pixels: the rounding-up average less the bit it rounded in.
+MORVANE_AVX2 inline Pixels8 averageChannels(Pixels8 a, Pixels8 b)
+{
+    const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1));
+    return clearAlpha(_mm256_sub_epi8(_mm256_avg_epu8(a, b), odd));
+}
+
 // blendByAlpha of eight pixels. Each pixel's 32 bits hold two 16-bit lanes: blue and red as they
 // lie, green shifted down (alpha beside it, masked off at the end). Every sum stays below
 // 255 * 255 + 1, so unsigned 16 bits hold it; no byte is unpacked or packed.

@@ -3,6 +3,7 @@
 #include "core/float_to_int.h"
 #include "core/pixel_ops.h"
 #include "core/pixel_ops_wide.h"
+#include "core/pixel_ops_wider.h"
 #include "core/pixel_path.h"
 #include "effects/frame_target.h"
 
@@ -58,8 +59,6 @@ MORVANE_AVX2 void streakWider(uint32_t* row, const uint32_t* srcRow, int start, 
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m256i lowBits = _mm256_set1_epi8(1);
-    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
     int k = 0;
     for (; k + 8 <= n; k += 8) {
         const int first = steps[k];
@@ -83,11 +82,7 @@ MORVANE_AVX2 void streakWider(uint32_t* row, const uint32_t* srcRow, int start, 
                 source = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), index, 4);
             }
         }
-        __m256i* at = reinterpret_cast<__m256i*>(row + low);
-        const __m256i pixel = _mm256_loadu_si256(at);
-        // averageChannels: the rounding-up average less the bit it rounded in.
-        const __m256i odd = _mm256_and_si256(_mm256_xor_si256(pixel, source), lowBits);
-        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_sub_epi8(_mm256_avg_epu8(pixel, source), odd), rgb));
+        storePixels8(row + low, averageChannels(loadPixels8(row + low), source));
     }
     // The tail is SSE code: clear the upper halves first, which the compiler leaves dirty on a
     // tail call, or every SSE step after it pays for them.

@@ -4,6 +4,7 @@
 // three ways a pixel is written.
 #include "core/pixel_ops.h"
 #include "core/pixel_ops_wide.h"
+#include "core/pixel_ops_wider.h"
 #include "core/pixel_path.h"
 
 #include <cstdint>
@@ -68,8 +69,7 @@ MORVANE_AVX2 inline __m256i shadedTexels8(__m256i u, __m256i v, __m256i dark, co
                                              static_cast<int>(texture[at[2]]), static_cast<int>(texture[at[3]]),
                                              static_cast<int>(texture[at[4]]), static_cast<int>(texture[at[5]]),
                                              static_cast<int>(texture[at[6]]), static_cast<int>(texture[at[7]]));
-    return _mm256_subs_epu8(_mm256_and_si256(texels, _mm256_set1_epi32(0x00FFFFFF)),
-                            _mm256_shuffle_epi8(dark, pickDark));
+    return subSaturated(clearAlpha(texels), _mm256_shuffle_epi8(dark, pickDark));
 }
 #endif
 
@@ -78,7 +78,7 @@ struct WriteCopy {
     static uint32_t apply(uint32_t, uint32_t s) { return s; }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4, Pixels4 s) { return s; }
-    MORVANE_AVX2 static __m256i apply(__m256i, __m256i s) { return s; }
+    MORVANE_AVX2 static Pixels8 apply(Pixels8, Pixels8 s) { return s; }
 #endif
 };
 // d = per byte min(d + s, 255).
@@ -86,7 +86,7 @@ struct WriteAdd {
     static uint32_t apply(uint32_t d, uint32_t s) { return addSaturated(d, s); }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4 d, Pixels4 s) { return addSaturated(d, s); }
-    MORVANE_AVX2 static __m256i apply(__m256i d, __m256i s) { return _mm256_adds_epu8(d, s); }
+    MORVANE_AVX2 static Pixels8 apply(Pixels8 d, Pixels8 s) { return addSaturated(d, s); }
 #endif
 };
 // d = per byte max(d - s, 0).
@@ -94,6 +94,6 @@ struct WriteSub {
     static uint32_t apply(uint32_t d, uint32_t s) { return subSaturated(d, s); }
 #ifdef __SSE2__
     static Pixels4 apply(Pixels4 d, Pixels4 s) { return subSaturated(d, s); }
-    MORVANE_AVX2 static __m256i apply(__m256i d, __m256i s) { return _mm256_subs_epu8(d, s); }
+    MORVANE_AVX2 static Pixels8 apply(Pixels8 d, Pixels8 s) { return subSaturated(d, s); }
 #endif
 };
