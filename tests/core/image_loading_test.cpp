@@ -2,6 +2,7 @@
 #include "core/pixel_array.h"
 #include "core/texture.h"
 #include "core/texture_list.h"
+#include "tests/without_display.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -144,11 +145,7 @@ TEST_F(ImageLoading, TextureListNumbersTexturesInOrder)
 
 TEST_F(ImageLoading, UnloadableFileEndsTheProcessWithStatusOne)
 {
-    // No display in the child, so the message goes to standard error and no box waits.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    runDeathTestsWithoutDisplay();
     for (const char* name : {"missing.png", "garbage.png"}) {
         const std::string file = path(name);
         EXPECT_EXIT(
@@ -172,10 +169,7 @@ TEST_F(ImageLoading, UnloadableFileEndsTheProcessWithStatusOne)
 // for a relative name, the file's own folder for an absolute one.
 TEST_F(ImageLoading, UnloadableFileIsNamedWithTheFolderLookedIn)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    runDeathTestsWithoutDisplay();
     // Not the suite's folder: its name holds the process id, and the child process differs.
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "morvane_image_names";
     const struct {

@@ -1,6 +1,7 @@
 #include "effects/fx_grid_expander.h"
 
 #include "effects/rotate_euler.h"
+#include "tests/without_display.h"
 
 #include <gtest/gtest.h>
 
@@ -478,11 +479,7 @@ TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesDrawsWhatItsRaysMeet)
 
 TEST(GridExpanderFailure, MissingTextureEndsTheProcessWithStatusOne)
 {
-    // No display in the child, so the message goes to standard error and no box waits.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    runDeathTestsWithoutDisplay();
     EXPECT_EXIT(
         {
             FX_GridExpander fx(512, 384, kGridTunnel);

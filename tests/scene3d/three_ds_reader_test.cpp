@@ -1,5 +1,6 @@
 #include "scene3d/three_ds_reader.h"
 
+#include "tests/without_display.h"
 #include "tools/image.h"
 #include "tools/three_ds_ids.h"
 #include "tools/three_ds_scene.h"
@@ -561,6 +562,7 @@ TEST_F(ThreeDsReader, RepeatedListsReplaceTheEarlierOnes)
 
 TEST_F(ThreeDsReader, TextureNamesMayNotLeaveTheSceneFolder)
 {
+    runDeathTestsWithoutDisplay();
     for (const char* name : {"../wall.png", "/tmp/wall.png", "maps/../../wall.png"}) {
         const Chunk root = mainWith({editorWith({tools::materialBlock({"M", 3, name})})});
         EXPECT_EXIT(load(root), testing::ExitedWithCode(1),
