@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 
@@ -72,6 +73,9 @@ void FX_GridExpander::update()
 void FX_GridExpander::render()
 {
     if (texture == nullptr) {
+        std::fprintf(stderr,
+                     "morvane: the grid expander effect of %.2f-%.2f s was given no texture (a 256 x 256 image)\n",
+                     startTime, endTime);
         showError("FX_GridExpander Error!", "texture not set!");
         // Status 1 rather than 0, so scripts see the failure.
         ExitProcess(1);

@@ -4,7 +4,7 @@ set -euo pipefail
 # X core fonts as contributors' desktops have them: with these a message box can open on the
 # tests' virtual display and wait, so a test that lets one open hangs here as it would there.
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libmpg123-dev libkissfft-dev
-      libopenmpt-dev libmp3lame-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool xauth
+      libopenmpt-dev libmp3lame-dev libx11-dev libgtest-dev xvfb xdotool xauth
       fonts-urw-base35)
 missing=()
 for p in "${pkgs[@]}"; do

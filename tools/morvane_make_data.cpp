@@ -1,7 +1,7 @@
 // morvane-make-data DIR [SEED]: writes the stand-in data set into DIR.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,10 +11,20 @@ namespace {
 
 void printUsage(std::FILE* to)
 {
-    std::fprintf(
-        to, "usage: morvane-make-data DIR [SEED]\n"
-            "Writes the stand-in data set (images, 3DS scenes, music, sintab.dat) into DIR, made if missing;\n"
-            "run a player from DIR. SEED is a decimal number, 1 if left out: the same seed gives the same bytes.\n");
+    std::fputs("usage: morvane-make-data DIR [SEED]\n"
+               "Writes the stand-in data set (images, 3DS scenes, music, sintab.dat) into DIR, made if missing;\n"
+               "run a player from DIR. A folder whose name starts with a dash is given as ./-x.\n"
+               "SEED is 0 to 18446744073709551615 in decimal digits, 1 if left out; the same seed gives\n"
+               "the same bytes.\n",
+               to);
+}
+
+// Digits only: strtoull would take a sign (wrapping "-3" to 2^64 - 3) and clamp what is too large.
+bool parseSeed(const char* text, uint64_t& seed)
+{
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seed);
+    return error == std::errc() && stop == end;
 }
 
 } // namespace
@@ -31,13 +41,11 @@ int main(int argc, char** argv)
         return 2;
     }
     uint64_t seed = 1;
-    if (argc == 3) {
-        char* end = nullptr;
-        seed = std::strtoull(argv[2], &end, 10);
-        if (*argv[2] == '\0' || *end != '\0') {
-            std::fprintf(stderr, "morvane-make-data: the seed must be a decimal number: %s\n", argv[2]);
-            return 2;
-        }
+    if (argc == 3 && !parseSeed(argv[2], seed)) {
+        std::fprintf(stderr, "morvane-make-data: the seed must be 0 to 18446744073709551615 in decimal digits: %s\n",
+                     argv[2]);
+        printUsage(stderr);
+        return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     std::string error;

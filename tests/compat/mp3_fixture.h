@@ -1,6 +1,7 @@
 #pragma once
 // Test fixtures written into a fresh temporary folder: short MP3s encoded with libmp3lame
 // from generated samples, and a tiny 4-channel ProTracker module built byte by byte.
+#include <gtest/gtest.h>
 #include <lame.h>
 
 #include <cmath>
@@ -20,8 +21,8 @@ inline const std::filesystem::path& tempFolder()
         std::filesystem::path path;
         Folder()
         {
-            char pattern[] = "/tmp/morvane_audio_XXXXXX";
-            path = mkdtemp(pattern);
+            std::string pattern = testing::TempDir() + "morvane_audio_XXXXXX";
+            path = mkdtemp(pattern.data());
         }
         ~Folder()
         {

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-rot-XXXXXX").string();
+        std::string pattern = testing::TempDir() + "morvane-rot-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         std::filesystem::current_path(folder);

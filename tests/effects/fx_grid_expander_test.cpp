@@ -477,15 +477,18 @@ TEST_F(GridExpanderFixture, CameraOutsideTheTunnelOrPlanesDrawsWhatItsRaysMeet)
     }
 }
 
-TEST(GridExpanderFailure, MissingTextureEndsTheProcessWithStatusOne)
+TEST(GridExpanderFailure, MissingTextureIsNamedThenEndsTheProcessWithStatusOne)
 {
     runDeathTestsWithoutDisplay();
     EXPECT_EXIT(
         {
             FX_GridExpander fx(512, 384, kGridTunnel);
+            fx.setTime(84.3f, 99.6f);
             PixelArray target(512, 384);
             fx.setTarget(&target);
             fx.render();
         },
-        testing::ExitedWithCode(1), "FX_GridExpander Error!: texture not set!");
+        testing::ExitedWithCode(1),
+        "morvane: the grid expander effect of 84\\.30-99\\.60 s was given no texture \\(a 256 x 256 image\\)\n"
+        "FX_GridExpander Error!: texture not set!");
 }

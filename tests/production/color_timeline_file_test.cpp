@@ -35,8 +35,8 @@ void putKey(Bytes& b, uint8_t flag, const float (&values)[8])
 }
 
 struct TimelineTest : testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("timeline-" + std::to_string(::getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::path(testing::TempDir()) / ("timeline-" + std::to_string(::getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string path = (dir / "colors.bin").string();
 
     void SetUp() override { fs::create_directories(dir); }

@@ -20,7 +20,7 @@ protected:
     static void SetUpTestSuite()
     {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("production-" + std::to_string(::getpid()));
+        dir = fs::path(testing::TempDir()) / ("production-" + std::to_string(::getpid()));
         std::string error;
         ASSERT_TRUE(tools::makeStandinData(dir.string(), 1, error)) << error;
         fs::current_path(dir);
@@ -35,7 +35,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        std::filesystem::current_path(testing::TempDir());
         std::filesystem::remove_all(dir);
     }
 

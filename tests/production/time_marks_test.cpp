@@ -20,7 +20,7 @@ std::string contents(const fs::path& file)
 }
 
 struct TimeMarksTest : testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("marks-" + std::to_string(::getpid()));
+    fs::path dir = fs::path(testing::TempDir()) / ("marks-" + std::to_string(::getpid()));
     std::string file = (dir / "synch.txt").string();
     TimeMarks marks;
 

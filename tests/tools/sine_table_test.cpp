@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -38,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, SineTable,
 
 TEST(SineTableFile, HoldsSinesThenCosinesAsLittleEndianInt32)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "morvane-sintab-test.dat").string();
+    const std::string path = testing::TempDir() + "morvane-sintab-test.dat";
     ASSERT_TRUE(writeSineTable(path));
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -23,7 +23,7 @@ namespace {
 
 std::string makeTempDir()
 {
-    std::string pattern = (fs::temp_directory_path() / "morvane-standin-XXXXXX").string();
+    std::string pattern = testing::TempDir() + "morvane-standin-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
