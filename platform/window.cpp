@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "compat/win32/sdl_video.h"
 #include "platform/input_flags.h"
 #include "platform/window_proc.h"
 
@@ -34,6 +35,12 @@ void showFrame(DirectDrawPresenter& presenter, HWND hwnd, const uint32_t* pixels
     SetRect(&destination, origin.x, origin.y, origin.x + width, origin.y + height);
     SetRect(&source, 0, 0, width, height);
     presenter.primary->Blt(&destination, presenter.offscreen, &source, DDBLT_WAIT, nullptr);
+}
+
+void reportNoDisplay(int width, int height)
+{
+    std::fprintf(stderr, "morvane: no display could be opened for the %d x %d window; playing on without a picture\n",
+                 width, height);
 }
 
 } // namespace
@@ -72,13 +79,14 @@ int Window::create()
                                height + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CXFRAME), nullptr,
                                nullptr, instance, nullptr);
         if (presenter.init(hwnd, fullscreen ? 1 : 0, width, height) != 0) {
-            std::fprintf(stderr,
-                         "morvane: no display could be opened for the %d x %d window; playing on without a picture\n",
-                         width, height);
+            reportNoDisplay(width, height);
             MessageBoxA(nullptr, "Failed to Init DirectDraw", "Error", MB_OK);
             return 0;
         }
         presenter.createSurfaces(width, height);
+        // SDL found no display and drew off screen of its own accord: the presenter runs and the
+        // production plays on as usual, with no picture anywhere, so that is said here, once.
+        if (sdlVideoFellBackOffScreen()) reportNoDisplay(width, height);
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);

@@ -7,6 +7,7 @@
 #include "compat/ddraw/surface.h"
 #include "compat/win32/sdl_video.h"
 #include "compat/win32/window_handle.h"
+#include "compat/win32/x11_fullscreen.h"
 
 namespace {
 
@@ -92,7 +93,9 @@ HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPix
     if ((object->cooperativeFlags & DDSCL_EXCLUSIVE) == 0) return DDERR_NOEXCLUSIVEMODE;
     if (bitsPerPixel != 32 || width == 0 || height == 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide)
         return DDERR_INVALIDMODE;
-    if (SDL_SetWindowFullscreen(sdlWindowOf(object->window), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DDERR_GENERIC;
+    SDL_Window* sdlWindow = sdlWindowOf(object->window);
+    if (SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return DDERR_GENERIC;
+    x11FullscreenWithoutWindowManager(sdlWindow);
     if (SDL_RenderSetLogicalSize(object->renderer, static_cast<int>(width), static_cast<int>(height)) != 0)
         return DDERR_GENERIC;
     object->modeWidth = static_cast<int>(width);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 bool sdlVideoReady()
 {
     static int state = 0; // 0 untried, 1 up, -1 failed
@@ -11,4 +13,15 @@ bool sdlVideoReady()
         state = (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ? 1 : -1;
     }
     return state == 1;
+}
+
+bool sdlVideoFellBackOffScreen()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    // SDL_VIDEODRIVER reaches SDL as this hint. A driver named there was asked for; one that
+    // cannot open makes SDL's start fail instead.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named == nullptr || named[0] == '\0';
 }

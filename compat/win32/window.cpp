@@ -5,6 +5,7 @@
 #include "compat/win32/messages.h"
 #include "compat/win32/sdl_video.h"
 #include "compat/win32/window_handle.h"
+#include "compat/win32/x11_fullscreen.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ BOOL ShowWindow(HWND window, int command)
     SDL_Window* sdlWindow = sdlWindowOf(window);
     if (sdlWindow == nullptr) return FALSE;
     BOOL wasVisible = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_SHOWN) ? TRUE : FALSE;
-    if (command == SW_HIDE)
+    if (command == SW_HIDE) {
         SDL_HideWindow(sdlWindow);
-    else
+    } else {
+        // A window made fullscreen while hidden becomes so as it is shown.
         SDL_ShowWindow(sdlWindow);
+        x11FullscreenWithoutWindowManager(sdlWindow);
+    }
     return wasVisible;
 }
 

@@ -72,6 +72,20 @@ missing_image)
     stderr.txt || fail "image and folder not named"
   grep -qx 'Error: Texture file not found!' stderr.txt || fail "no image message"
   ;;
+no_display)
+  # No display and no video driver named: SDL opens its off-screen driver by itself. The player
+  # says once that there is no display, shows no message box, and plays on.
+  echo "loading" > synch.txt
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 100 "$player" 2>stderr.txt & pid=$!
+  for i in $(seq 950); do [ -s synch.txt ] || break; sleep 0.1; done
+  [ ! -s synch.txt ] || fail "the music did not start"
+  sleep 2
+  kill -0 $pid 2>/dev/null || fail "the player did not play on"
+  kill $pid; wait $pid
+  [ "$(grep -c '^morvane: no display could be opened for the 512 x 384 window; playing on without a picture$' \
+    stderr.txt)" = 1 ] || fail "the missing display was not named once"
+  ! grep -q 'Failed to Init DirectDraw' stderr.txt || fail "a message box for a presenter that started"
+  ;;
 missing_music)
   rm vesk_test2.mp3
   env -u DISPLAY -u WAYLAND_DISPLAY "$player" 2>stderr.txt; status=$?
