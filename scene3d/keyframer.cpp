@@ -1,20 +1,13 @@
 #include "scene3d/keyframer.h"
 
-#include <cstddef>
+#include "scene3d/pointer_list.h"
 
 namespace {
 
-// Lists double when full, so a file's many keys are copied a few times, not once per key.
 template <typename T>
 T* appendNew(T**& list, int& count, int& capacity)
 {
-    if (count == capacity) {
-        capacity = capacity == 0 ? 4 : capacity * 2;
-        T** grown = new T*[static_cast<size_t>(capacity)];
-        for (int i = 0; i < count; ++i) grown[i] = list[i];
-        delete[] list;
-        list = grown;
-    }
+    makeRoomForOneMore(list, count, capacity);
     list[count] = new T();
     return list[count++];
 }

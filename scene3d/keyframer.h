@@ -39,8 +39,14 @@ public:
     float angle = 0.0f;
 };
 
-// The track owns its keys and its name.
-// type: 1 camera eye, 2 camera target, 3 roll track, 4 omni light, 5 mesh.
+// What a track animates.
+constexpr int kTrackCamera = 1;
+constexpr int kTrackCameraTarget = 2;
+constexpr int kTrackRoll = 3;
+constexpr int kTrackOmniLight = 4;
+constexpr int kTrackMesh = 5;
+
+// The track owns its keys and its name; type is one of the kTrack values.
 class KeyframeTrack {
 public:
     int spare = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// A growable list of owned pointers that grows by exactly one slot per addition.
+// A growable list of owned pointers. The item array doubles when full, so a file's many
+// objects are copied a few times as the list fills, not once per addition.
 
 template <class T>
 T* growArray(T* old, int oldCount, int newCount)
@@ -10,11 +11,24 @@ T* growArray(T* old, int oldCount, int newCount)
     return grown;
 }
 
+constexpr int kFirstListCapacity = 4;
+
+// Makes room for an item at index count, doubling a full array; earlier items keep their places.
+template <class T>
+void makeRoomForOneMore(T*& items, int count, int& capacity)
+{
+    if (count < capacity) return;
+    capacity = capacity == 0 ? kFirstListCapacity : capacity * 2;
+    items = growArray(items, count, capacity);
+}
+
 template <class T>
 class PointerList {
 public:
     T** items = nullptr;
     int count = 0;
+    // Slots allocated in items.
+    int capacity = 0;
 
     PointerList() = default;
     ~PointerList()
@@ -27,7 +41,7 @@ public:
 
     T* add(T* item)
     {
-        items = growArray(items, count, count + 1);
+        makeRoomForOneMore(items, count, capacity);
         items[count] = item;
         count++;
         return item;

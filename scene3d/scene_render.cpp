@@ -39,28 +39,40 @@ void placeObjects(Scene& scene)
     scene.objectMatrix->multiply(scene.translationMatrix);
 }
 
-// Case A: keyframer 0 drives a camera, or places the objects from the effect's keys.
+// Every mesh is seen from the last camera track's eye towards the last target track's point.
+// A sample repeats itself at the same frame, so one per track and frame is enough.
+void aimCamera(Scene& scene, const Keyframer& keyframer, float frame)
+{
+    // A track list without a camera or target track keeps the camera record's own value.
+    Vector3 eye = scene.cameras.items[0]->position;
+    Vector3 target = scene.cameras.items[0]->target;
+    for (int t = 0; t < keyframer.getTrackCount(); ++t) {
+        KeyframeTrack& track = *keyframer.getTrack(t);
+        if (track.getType() == kTrackCamera) track.samplePosition(&eye, frame);
+        if (track.getType() == kTrackCameraTarget) track.samplePosition(&target, frame);
+    }
+    scene.viewMatrix->lookAt(eye, target, kUp, 0.0f);
+}
+
+// Case A: keyframer 0 drives a camera, or places the objects from the effect's keys. An empty
+// track list leaves the view matrix as it was.
 void renderKeyframed(Scene& scene, uint32_t* pixels, float time, float frame)
 {
     const Keyframer& keyframer = *scene.keyframers.items[0];
     const bool hasCamera = scene.getCameraCount() > 0;
-    // A track list without a camera or target track keeps the camera record's own value.
-    Vector3 eye = hasCamera ? scene.cameras.items[0]->position : Vector3(0.0f, 0.0f, 0.0f);
-    Vector3 target = hasCamera ? scene.cameras.items[0]->target : Vector3(0.0f, 0.0f, 0.0f);
-    if (!hasCamera && keyframer.getTrackCount() > 0 && scene.meshes.count > 0) placeObjects(scene);
+    const int tracks = keyframer.getTrackCount();
+    if (tracks > 0 && scene.meshes.count > 0) {
+        if (hasCamera)
+            aimCamera(scene, keyframer, frame);
+        else
+            placeObjects(scene);
+    }
     for (int m = 0; m < scene.meshes.count; ++m) {
         Mesh& mesh = *scene.meshes.items[m];
-        for (int t = 0; t < keyframer.getTrackCount(); ++t) {
-            KeyframeTrack& track = *keyframer.getTrack(t);
-            if (hasCamera) {
-                if (track.getType() == 1) track.samplePosition(&eye, frame);
-                if (track.getType() == 2) track.samplePosition(&target, frame);
-                scene.viewMatrix->lookAt(eye, target, kUp, 0.0f);
-            } else {
-                // Once per track: n tracks compose the placement n times.
-                mesh.transform(scene.objectMatrix);
-            }
-        }
+        // Once per track: n tracks compose the placement n times. Each pass rounds, so the n
+        // passes are not one matrix; a mesh without vertices has nothing to pass through them.
+        if (!hasCamera && mesh.vertexCount > 0)
+            for (int t = 0; t < tracks; ++t) mesh.transform(scene.objectMatrix);
         mesh.transform(scene.viewMatrix);
         drawMesh(mesh, pixels, scene.materials.items);
         mesh.lastRenderTime = time;

@@ -3,17 +3,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Track types of the keyframer.
-constexpr int kTrackCamera = 1;
-constexpr int kTrackCameraTarget = 2;
-constexpr int kTrackRoll = 3;
-constexpr int kTrackOmniLight = 4;
-constexpr int kTrackMesh = 5;
-
-} // namespace
-
 void Loader3ds::beginKeyframer()
 {
     scene->addKeyframer();

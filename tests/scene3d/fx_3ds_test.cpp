@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,6 +246,96 @@ TEST_F(Fx3ds, CameraRecordOrKeyframerTracksGiveTheView)
         EXPECT_EQ(zBuffer[192 * 512 + 256], 1.0f / -256.0f);
         EXPECT_EQ(fx->getScene()->getMesh(0)->lastRenderTime, 0.5f);
     }
+}
+
+// Every mesh is drawn through one view: from the last camera track's eye towards the last
+// target track's point, whatever other tracks lie between; without such tracks the camera
+// record's own, and with no track at all the view is left as it was.
+TEST_F(Fx3ds, EveryMeshIsSeenFromTheLastCameraAndTargetTracks)
+{
+    const tools::Vec3 recordEye {0, -400, 0};
+    const tools::Vec3 recordTarget {0, 0, 20};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint16_t, tools::Vec3>> tracks;
+        bool aimed;
+        Vector3 eye, target;
+    };
+    const Case cases[] = {
+        {"camera, then target",
+         {{tools::CHUNK_NODE_CAMERA, {0, -256, 0}}, {tools::CHUNK_NODE_TARGET, {0, 0, 0}}},
+         true,
+         {0, -256, 0},
+         {0, 0, 0}},
+        {"the last of each wins",
+         {{tools::CHUNK_NODE_TARGET, {0, 0, 10}},
+          {tools::CHUNK_NODE_CAMERA, {0, -999, 0}},
+          {tools::CHUNK_NODE_MESH, {5, 5, 5}},
+          {tools::CHUNK_NODE_TARGET, {10, 0, 0}},
+          {tools::CHUNK_NODE_CAMERA, {0, -300, 0}},
+          {tools::CHUNK_NODE_MESH, {7, 7, 7}}},
+         true,
+         {0, -300, 0},
+         {10, 0, 0}},
+        {"a camera track only", {{tools::CHUNK_NODE_CAMERA, {30, -256, 0}}}, true, {30, -256, 0}, {0, 0, 20}},
+        {"mesh tracks only", {{tools::CHUNK_NODE_MESH, {1, 2, 3}}}, true, {0, -400, 0}, {0, 0, 20}},
+        {"no track", {}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        tools::SceneDesc desc;
+        desc.materials = {{"White", 2, ""}};
+        desc.meshes = {square(50, true, "White"), square(20, false, "White"), square(80, true, "White")};
+        desc.cameras = {{"Cam", recordEye, recordTarget, 0, 35}};
+        desc.hasKeyframer = true;
+        for (const auto& [kind, at] : c.tracks) desc.keyframer.nodes.push_back(node(kind, at));
+        auto fx = load(desc);
+        fx->setTime(0, 10);
+        frame(*fx, 0.5f);
+        Matrix view;
+        if (c.aimed) view.lookAt(c.eye, c.target, Vector3(0, 0, -1), 0);
+        const Scene& scene = *fx->getScene();
+        for (int m = 0; m < scene.getMeshCount(); ++m) {
+            const Mesh& mesh = *scene.getMesh(m);
+            for (int i = 0; i < mesh.vertexCount; ++i) {
+                const Vector3 want = view.transformPoint(mesh.vertices[i].position);
+                const Vector3 got = mesh.transformed[i].position;
+                ASSERT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << "mesh " << m << " vertex " << i;
+            }
+        }
+    }
+}
+
+// A 100 KB file of empty meshes and as many camera tracks once took a view matrix for every
+// mesh and track, about 7 s a frame here; the view is taken once a frame, so the frame takes
+// about a millisecond. The bound leaves a slow, loaded machine plenty of room.
+TEST_F(Fx3ds, ManyMeshesAndCameraTracksTakeOneViewAFrame)
+{
+    constexpr int kCount = 8000;
+    // Bare headers: a Triangular mesh chunk alone is an empty mesh, a camera node alone a
+    // camera track without keys.
+    tools::Chunk editor {tools::CHUNK_EDITOR};
+    addChild(addChild(editor, tools::objectChunk("Cam")), tools::cameraChunk({0, -256, 0}, {0, 0, 0}, 0, 35));
+    tools::Chunk keyframer {tools::CHUNK_KEYFRAMER};
+    addChild(keyframer, tools::framesChunk(0, 100));
+    for (int i = 0; i < kCount; ++i) {
+        addChild(editor, tools::Chunk {tools::CHUNK_TRIANGLE_MESH});
+        addChild(keyframer, tools::Chunk {tools::CHUNK_NODE_CAMERA});
+    }
+    tools::Chunk file {tools::CHUNK_MAIN};
+    addChild(file, editor);
+    addChild(file, keyframer);
+    const std::string path = dir + "crowd.3ds";
+    ASSERT_TRUE(tools::writeChunkFile(path, file));
+    FX_3ds fx(512, 384, path.c_str());
+    fx.setTime(0, 10);
+    const auto start = std::chrono::steady_clock::now();
+    frame(fx, 0.5f);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(fx.getScene()->getMeshCount(), kCount);
+    EXPECT_EQ(fx.getScene()->getMesh(kCount - 1)->lastRenderTime, 0.5f);
+    EXPECT_LT(took, 1.0) << took;
 }
 
 // Without cameras the effect's position key places the objects, once per track of

@@ -202,6 +202,23 @@ TEST(SamplePosition, EarlierFrameRestartsTheSearch)
     EXPECT_EQ(wrapped->cursor, 0);
 }
 
+// A frame samples each camera track once for all its meshes: a second sample at the same
+// frame gives the first one's value and leaves the cursor where it was, keys in order or not.
+TEST(SamplePosition, SecondSampleAtTheSameFrameRepeatsTheFirst)
+{
+    Keyframer kf;
+    KeyframeTrack* const tracks[] = {makeTrack(kf, {{0, 0.0f}, {10, 10.0f}, {20, 20.0f}, {30, 35.0f}}),
+                                     makeTrack(kf, {{0, 0.0f}, {30, 8.0f}, {10, 3.0f}, {20, 5.0f}, {5, 9.0f}})};
+    for (KeyframeTrack* track : tracks) {
+        for (float frame : {4.0f, 31.0f, 12.0f, 12.0f, 27.0f, 2.0f, 25.0f, 7.5f}) {
+            const float first = sampleX(track, frame);
+            const int cursor = track->cursor;
+            EXPECT_EQ(sampleX(track, frame), first) << "frame " << frame;
+            EXPECT_EQ(track->cursor, cursor) << "frame " << frame;
+        }
+    }
+}
+
 TEST(SamplePosition, EaseComesFromTheSegmentsFirstKey)
 {
     Keyframer kf;

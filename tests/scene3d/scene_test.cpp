@@ -22,6 +22,25 @@ TEST(Scene, ListsKeepAdditionOrderAndReturnNullOutsideTheirRange)
     EXPECT_EQ(scene.addCamera()->hierarchy, -1);
 }
 
+// A small file may hold hundreds of thousands of bare mesh headers: the lists move a
+// logarithmic number of times as they grow, and keep every entry in order.
+TEST(Scene, LongListsGrowGeometrically)
+{
+    constexpr int kItems = 100000;
+    PointerList<int> list;
+    int moves = 0;
+    int** seen = list.items;
+    for (int i = 0; i < kItems; ++i) {
+        list.add(new int(i));
+        if (list.items != seen) ++moves;
+        seen = list.items;
+    }
+    EXPECT_LE(moves, 32);
+    ASSERT_EQ(list.count, kItems);
+    for (int i = 0; i < kItems; ++i) ASSERT_EQ(*list.get(i), i);
+    EXPECT_EQ(list.get(kItems), nullptr);
+}
+
 TEST(Scene, FirstLightCreatesTheLightBitmapsOnce)
 {
     Scene scene;
