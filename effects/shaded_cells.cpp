@@ -26,6 +26,10 @@ void cellAsTriangles(Triangle triangle, uint32_t* destination, int pitch, int x,
 }
 
 #ifdef __SSE2__
+// Row r of the cell that starts at row: indexed, since a pointer stepped on after the last row
+// of a cell at the target's foot would point past the target.
+inline uint32_t* cellRow(uint32_t* row, int pitch, int r) { return row + static_cast<ptrdiff_t>(r) * pitch; }
+
 // Row r of the cell is r pixels of the lower triangle (its left edge TL-BL, right edge the
 // diagonal TL-BR) and then 8 - r of the upper one (from the diagonal to TR-BR). Each triangle's
 // span walks u, v and darkening as its start plus k steps, k counted from the span's start.
@@ -137,14 +141,15 @@ __m128i attributeAt(const CellSpans& spans, int attribute, int r, __m128i column
 template <class Write>
 void cellWide(uint32_t* row, int pitch, const CellSpans& spans, const uint32_t* texture)
 {
-    for (int r = 0; r < kCellSide; ++r, row += pitch) {
+    for (int r = 0; r < kCellSide; ++r) {
+        uint32_t* const line = cellRow(row, pitch, r);
         for (int k = 0; k < kCellSide; k += 4) {
             const __m128i column = _mm_setr_epi32(k, k + 1, k + 2, k + 3);
             const __m128i lower = _mm_cmplt_epi32(column, _mm_set1_epi32(r));
             const Pixels4 colours =
                 shadedTexels4(attributeAt(spans, 0, r, column, lower), attributeAt(spans, 1, r, column, lower),
                               attributeAt(spans, 2, r, column, lower), texture);
-            storePixels4(row + k, Write::apply(loadPixels4(row + k), colours));
+            storePixels4(line + k, Write::apply(loadPixels4(line + k), colours));
         }
     }
 }
@@ -240,8 +245,8 @@ MORVANE_AVX2 void cellWider(uint32_t* row, int pitch, const ShadedCorner& tl, co
         colours[k] = shadedTexels8(uk, vk, nextColumn(dark, lower), texture);
     }
     transpose8(colours);
-    for (int r = 0; r < kCellSide; ++r, row += pitch) {
-        __m256i* d = reinterpret_cast<__m256i*>(row);
+    for (int r = 0; r < kCellSide; ++r) {
+        __m256i* d = reinterpret_cast<__m256i*>(cellRow(row, pitch, r));
         _mm256_storeu_si256(d, Write::apply(_mm256_loadu_si256(d), colours[r]));
     }
 }

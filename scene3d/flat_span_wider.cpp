@@ -24,6 +24,8 @@ MORVANE_AVX2_INLINE void flatRow(uint32_t* p, float* z, int count, const EdgeEnt
         const __m256i nearer = nearerLanes8(depths, z, liveLanes8(count));
         _mm256_maskstore_epi32(reinterpret_cast<int*>(p), nearer, colour);
         _mm256_maskstore_ps(z, nearer, depths);
+        // Ended within this step: stepping on would point past the row.
+        if (count <= kWiderLanes) return;
     }
     if (count <= 0) return;
     const float i1 = invZ + invZStep;

@@ -105,18 +105,26 @@ MORVANE_AVX2_INLINE void drawNearerPair4(const RowWalk& a, const RowWalk& b, __m
     _mm_maskstore_ps(b.z, _mm256_extracti128_si256(nearer, 1), _mm256_extractf128_ps(invZ, 1));
 }
 
+// Past a step of eight columns. A row that ends within it keeps its pointers there, so none
+// points past its end, and its lanes, all off from then on, reach no further than that step.
+MORVANE_AVX2_INLINE void stepRow(RowWalk& row)
+{
+    const int columns = row.count > kWiderLanes ? kWiderLanes : 0;
+    row.p += columns;
+    row.z += columns;
+    row.count -= kWiderLanes;
+}
+
 // Two rows of texturedSpanPlain at once: their walks side by side in one register (a in the low
 // half, b in the high), one addition per column, so each row's values come from its own chain
 // while the rows share the additions and the loop. Eight columns a step while either row has
 // more than four left, then one step of four, so a short row walks no further than four
-// columns. A row that has ended has no live lane and touches nothing.
+// columns. A row that has ended has no live lane and writes nothing.
 MORVANE_AVX2_INLINE void texturedRowPair(RowWalk a, RowWalk b, const TexelLanes& t)
 {
     __m256 walk = _mm256_set_m128(b.walk.start, a.walk.start);
     const __m256 step = _mm256_set_m128(b.walk.step, a.walk.step);
-    for (; a.count > kWiderShortLanes || b.count > kWiderShortLanes; a.count -= kWiderLanes, b.count -= kWiderLanes,
-                                                                     a.p += kWiderLanes, a.z += kWiderLanes,
-                                                                     b.p += kWiderLanes, b.z += kWiderLanes) {
+    for (; a.count > kWiderShortLanes || b.count > kWiderShortLanes; stepRow(a), stepRow(b)) {
         __m256 c[kWiderLanes];
         for (__m256& column : c) {
             column = walk;

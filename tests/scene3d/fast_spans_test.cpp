@@ -6,7 +6,11 @@
 #include "scene3d/textured_span.h"
 
 #include <gtest/gtest.h>
+#include <linux/hw_breakpoint.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,6 +168,52 @@ private:
     size_t size;
 };
 
+// A hardware breakpoint counting the reads and writes of one 4-byte word, where the kernel lets
+// the process set one. Some processors count a masked load's lanes that are off, so it sees a
+// loop that reaches a word it must not, even where nothing can fault.
+class WordWatch {
+public:
+    explicit WordWatch(const void* word)
+    {
+        perf_event_attr attr {};
+        attr.type = PERF_TYPE_BREAKPOINT;
+        attr.size = sizeof(attr);
+        attr.bp_type = HW_BREAKPOINT_RW;
+        attr.bp_addr = reinterpret_cast<uintptr_t>(word);
+        attr.bp_len = HW_BREAKPOINT_LEN_4;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        // Trusted only once it has counted a plain read.
+        reset();
+        (void)*static_cast<const volatile uint32_t*>(word);
+        if (hits() != 1) close();
+    }
+    ~WordWatch() { close(); }
+    WordWatch(const WordWatch&) = delete;
+    WordWatch& operator=(const WordWatch&) = delete;
+
+    void reset() const
+    {
+        if (fd >= 0) ioctl(fd, PERF_EVENT_IOC_RESET, 0);
+    }
+    long long hits() const
+    {
+        long long n = 0;
+        if (fd >= 0 && read(fd, &n, sizeof(n)) != static_cast<ssize_t>(sizeof(n))) n = -1;
+        return n;
+    }
+
+private:
+    void close()
+    {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+
+    int fd = -1;
+};
+
 } // namespace
 
 TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
@@ -198,26 +248,39 @@ TEST(FastSpans, EqualThePlainLoopsOnEdgeValues)
 }
 
 // Spans whose last column is the last entry of the pixels and of the depths, with a page that
-// cannot be read right after: the fast loops must neither read nor write past it.
+// cannot be read right after: the fast loops must neither read nor write past it. Or spans that
+// end two widest steps before that page, with the entry a whole step past them watched: a step's
+// lanes may reach past a span's end, never a whole step, which only a pointer walking on past the
+// span would. (An access running onto the unreadable page is not counted, hence the room.)
 struct BufferEnd {
     static constexpr int kLongest = 17;
+    static constexpr int kWidestStep = 8;
+    static constexpr int kWatchGap = 2 * kWidestStep;
+    static constexpr int kRoom = kLongest + kWatchGap;
     static constexpr uint32_t kPixel = 0x11u;
     static constexpr float kDepth = 2147483648.0f;
     const std::vector<uint32_t> texels = indexTexture(256, 128);
     const TexelSource source = sourceOf(texels, 256, 128);
     const EdgeEntry l {0.5f, -0.1f, -0.05f, -0.02f};
     const EdgeEntry r {30.5f, -0.13f, 0.016f, -0.029f};
-    BeforeGuardPage<uint32_t> pixels {kLongest};
-    BeforeGuardPage<float> depths {kLongest};
+    BeforeGuardPage<uint32_t> pixels {kRoom};
+    BeforeGuardPage<float> depths {kRoom};
+    const WordWatch pixelWatch {pixels.values + kLongest + kWidestStep - 1};
+    const WordWatch depthWatch {depths.values + kLongest + kWidestStep - 1};
 
-    // Both buffers back to their background; p and z at the last count entries.
-    void reset(int count, uint32_t*& p, float*& z)
+    // Both buffers back to their background; p and z at the count entries that end gap entries
+    // before the page.
+    void reset(int count, int gap, uint32_t*& p, float*& z)
     {
-        std::fill(pixels.values, pixels.values + kLongest, kPixel);
-        std::fill(depths.values, depths.values + kLongest, kDepth);
-        p = pixels.values + kLongest - count;
-        z = depths.values + kLongest - count;
+        std::fill(pixels.values, pixels.values + kRoom, kPixel);
+        std::fill(depths.values, depths.values + kRoom, kDepth);
+        p = pixels.values + kRoom - gap - count;
+        z = depths.values + kRoom - gap - count;
+        pixelWatch.reset();
+        depthWatch.reset();
     }
+    // Reads and writes of the watched entries since reset (0 where no watch could be set).
+    long long watchedHits() const { return pixelWatch.hits() + depthWatch.hits(); }
 };
 
 TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
@@ -228,31 +291,39 @@ TEST(FastSpans, SpansEndingAtTheBufferEndTouchNothingPastIt)
     const EdgeEntry& r = end.r;
     for (PixelPath path : fastPaths()) {
         const SpanLoops fast = spanLoopsOf(path);
-        for (int count = 1; count <= BufferEnd::kLongest; ++count) {
-            for (bool textured : {true, false}) {
-                std::vector<uint32_t> plainPixels(count, BufferEnd::kPixel);
-                std::vector<float> plainZ(count, BufferEnd::kDepth);
-                uint32_t* p;
-                float* z;
-                end.reset(count, p, z);
-                if (textured) {
-                    texturedSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, source);
-                    fast.textured(p, z, count, l, r, 0, source);
-                } else {
-                    flatSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, 0x00ABCDEFu);
-                    fast.flat(p, z, count, l, r, 0, 0x00ABCDEFu);
+        for (int gap : {0, BufferEnd::kWatchGap}) {
+            for (int count = 1; count <= BufferEnd::kLongest; ++count) {
+                for (bool textured : {true, false}) {
+                    std::vector<uint32_t> plainPixels(count, BufferEnd::kPixel);
+                    std::vector<float> plainZ(count, BufferEnd::kDepth);
+                    uint32_t* p;
+                    float* z;
+                    end.reset(count, gap, p, z);
+                    if (textured) {
+                        texturedSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, source);
+                        fast.textured(p, z, count, l, r, 0, source);
+                    } else {
+                        flatSpanPlain(plainPixels.data(), plainZ.data(), count, l, r, 0, 0x00ABCDEFu);
+                        fast.flat(p, z, count, l, r, 0, 0x00ABCDEFu);
+                    }
+                    const auto where = [&] {
+                        return testing::Message() << pixelPathName(path) << " count " << count << " gap " << gap
+                                                  << " textured " << textured;
+                    };
+                    if (gap > 0) {
+                        ASSERT_EQ(end.watchedHits(), 0) << where();
+                    }
+                    ASSERT_TRUE(std::equal(plainPixels.begin(), plainPixels.end(), p)) << where();
+                    ASSERT_EQ(std::memcmp(plainZ.data(), z, count * sizeof(float)), 0) << where();
                 }
-                ASSERT_TRUE(std::equal(plainPixels.begin(), plainPixels.end(), p))
-                    << pixelPathName(path) << " count " << count << " textured " << textured;
-                ASSERT_EQ(std::memcmp(plainZ.data(), z, count * sizeof(float)), 0)
-                    << pixelPathName(path) << " count " << count << " textured " << textured;
             }
         }
     }
 }
 
-// The Wider pair ends both rows' rests in one step: a second row ending at the buffer end, beside
-// a first of every length, is read and written no further than the single one.
+// The Wider pair walks both rows in one loop while either has columns left: a row ending at the
+// buffer end, first or second of the pair, beside a row of every length, is read and written no
+// further than alone, however far the other goes on.
 TEST(FastSpans, PairedRowEndingAtTheBufferEndTouchesNothingPastIt)
 {
     if (widestPixelPath() != PixelPath::Wider) return;
@@ -261,23 +332,35 @@ TEST(FastSpans, PairedRowEndingAtTheBufferEndTouchesNothingPastIt)
     const EdgeEntry& l = end.l;
     const EdgeEntry& r = end.r;
     constexpr int kLongest = BufferEnd::kLongest;
-    for (int countA = 1; countA <= kLongest; ++countA) {
-        for (int countB = 1; countB <= kLongest; ++countB) {
-            std::vector<uint32_t> plainA(kLongest, BufferEnd::kPixel), plainB(countB, BufferEnd::kPixel);
-            std::vector<uint32_t> fastA(kLongest, BufferEnd::kPixel);
-            std::vector<float> plainZA(kLongest, BufferEnd::kDepth), plainZB(countB, BufferEnd::kDepth);
-            std::vector<float> fastZA(kLongest, BufferEnd::kDepth);
-            uint32_t* p;
-            float* z;
-            end.reset(countB, p, z);
-            texturedSpanPlain(plainA.data(), plainZA.data(), countA, l, r, 0, source);
-            texturedSpanPlain(plainB.data(), plainZB.data(), countB, l, r, 0, source);
-            texturedSpanPairWider({fastA.data(), fastZA.data(), countA, &l, &r, 0}, {p, z, countB, &l, &r, 0}, source);
-            ASSERT_EQ(fastA, plainA) << "counts " << countA << " " << countB;
-            ASSERT_EQ(fastZA, plainZA) << "counts " << countA << " " << countB;
-            ASSERT_TRUE(std::equal(plainB.begin(), plainB.end(), p)) << "counts " << countA << " " << countB;
-            ASSERT_EQ(std::memcmp(plainZB.data(), z, countB * sizeof(float)), 0)
-                << "counts " << countA << " " << countB;
+    for (bool endingFirst : {false, true}) {
+        for (int gap : {0, BufferEnd::kWatchGap}) {
+            for (int countEnding = 1; countEnding <= kLongest; ++countEnding) {
+                for (int countOther = 1; countOther <= kLongest; ++countOther) {
+                    std::vector<uint32_t> plainEnding(countEnding, BufferEnd::kPixel);
+                    std::vector<uint32_t> plainOther(kLongest, BufferEnd::kPixel), fastOther(plainOther);
+                    std::vector<float> plainZEnding(countEnding, BufferEnd::kDepth);
+                    std::vector<float> plainZOther(kLongest, BufferEnd::kDepth), fastZOther(plainZOther);
+                    texturedSpanPlain(plainEnding.data(), plainZEnding.data(), countEnding, l, r, 0, source);
+                    texturedSpanPlain(plainOther.data(), plainZOther.data(), countOther, l, r, 0, source);
+                    uint32_t* p;
+                    float* z;
+                    end.reset(countEnding, gap, p, z);
+                    const TexturedRow ending {p, z, countEnding, &l, &r, 0};
+                    const TexturedRow other {fastOther.data(), fastZOther.data(), countOther, &l, &r, 0};
+                    texturedSpanPairWider(endingFirst ? ending : other, endingFirst ? other : ending, source);
+                    const auto where = [&] {
+                        return testing::Message() << "counts " << countEnding << " " << countOther << " gap " << gap
+                                                  << " ending first " << endingFirst;
+                    };
+                    if (gap > 0) {
+                        ASSERT_EQ(end.watchedHits(), 0) << where();
+                    }
+                    ASSERT_EQ(fastOther, plainOther) << where();
+                    ASSERT_EQ(fastZOther, plainZOther) << where();
+                    ASSERT_TRUE(std::equal(plainEnding.begin(), plainEnding.end(), p)) << where();
+                    ASSERT_EQ(std::memcmp(plainZEnding.data(), z, countEnding * sizeof(float)), 0) << where();
+                }
+            }
         }
     }
 }
