@@ -1,5 +1,7 @@
 #include "compat/win32/message_box.h"
 
+#include "compat/win32/sdl_video.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -12,7 +14,7 @@ bool displayAvailable()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr) driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return false;
+    if (sdlDriverShowsNothing(driver)) return false;
     return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
 }
 

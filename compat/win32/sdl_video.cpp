@@ -15,11 +15,15 @@ bool sdlVideoReady()
     return state == 1;
 }
 
+bool sdlDriverShowsNothing(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool sdlVideoFellBackOffScreen()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    if (!sdlDriverShowsNothing(SDL_GetCurrentVideoDriver())) return false;
     // SDL_VIDEODRIVER reaches SDL as this hint. A driver named there was asked for; one that
     // cannot open makes SDL's start fail instead.
     const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);

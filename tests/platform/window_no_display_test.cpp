@@ -10,6 +10,12 @@ using namespace window_test;
 
 namespace {
 
+std::string noDisplayLine()
+{
+    return "morvane: no display could be opened for the " + std::to_string(W) + " x " + std::to_string(H) +
+           " window; playing on without a picture\n";
+}
+
 // Runs in a child process with no display at all. Exits 0 when the production can run on: the
 // failure was reported exactly once, naming what is missing, and every present was harmless.
 [[noreturn]] void runWithoutDisplay(bool fullscreen)
@@ -26,9 +32,7 @@ namespace {
     int quit = window.present(pixels.data(), W, H);
     std::string errors = testing::internal::GetCapturedStderr();
 
-    const std::string expected = "morvane: no display could be opened for the " + std::to_string(W) + " x " +
-                                 std::to_string(H) +
-                                 " window; playing on without a picture\nError: Failed to Init DirectDraw\n";
+    const std::string expected = noDisplayLine() + "Error: Failed to Init DirectDraw\n";
     bool ok = errors == expected && results == 3 && quit == 0 && window.hwnd == nullptr &&
               window.presenter.offscreen == nullptr && window.presenter.directDraw == nullptr;
     if (!ok) std::fprintf(stderr, "stderr was [%s], presents %d, quit %d\n", errors.c_str(), results, quit);
@@ -58,8 +62,7 @@ namespace {
     std::string name = driver != nullptr ? driver : "none";
     // Where SDL finds a screen all the same (a console with a graphics device), nothing is missing.
     size_t expectedLines = namedDriver == nullptr && (name == "offscreen" || name == "dummy") ? 1 : 0;
-    const std::string line = "morvane: no display could be opened for the " + std::to_string(W) + " x " +
-                             std::to_string(H) + " window; playing on without a picture\n";
+    const std::string line = noDisplayLine();
     size_t lines = 0;
     for (size_t at = errors.find(line); at != std::string::npos; at = errors.find(line, at + 1)) ++lines;
     bool ok = lines == expectedLines && errors.find("Failed to Init DirectDraw") == std::string::npos && results == 3 &&
